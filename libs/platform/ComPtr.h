@@ -35,10 +35,8 @@ public:
     ComPtr(ComPtr&& other) noexcept : object_(other.detach()) {}
 
     template <class Derived>
-        requires std::convertible_to<Derived*, T*>
-    ComPtr(ComPtr<Derived> other) noexcept : object_(other.detach())
-    {
-    }
+    requires std::convertible_to<Derived*, T*> ComPtr(ComPtr<Derived> other)
+    noexcept : object_(other.detach()) {}
 
     ComPtr& operator=(ComPtr other) noexcept
     {

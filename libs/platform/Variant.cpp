@@ -126,15 +126,11 @@ std::optional<bool> Variant::toBool() const noexcept
 std::optional<std::int64_t> Variant::toInteger() const noexcept
 {
     switch (type()) {
-    case VT_I2:
-        return value_.iVal;
+    case VT_I2: return value_.iVal;
     case VT_I4:
-    case VT_INT:
-        return value_.lVal;
-    case VT_I8:
-        return value_.llVal;
-    default:
-        return std::nullopt;
+    case VT_INT: return value_.lVal;
+    case VT_I8: return value_.llVal;
+    default: return std::nullopt;
     }
 }
 

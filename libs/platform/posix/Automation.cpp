@@ -17,23 +17,17 @@ ULONG sizeOf(VARTYPE type)
     }
     switch (type) {
     case VT_I2:
-    case VT_BOOL:
-        return sizeof(std::int16_t);
+    case VT_BOOL: return sizeof(std::int16_t);
     case VT_I4:
     case VT_INT:
-    case VT_ERROR:
-        return sizeof(std::int32_t);
+    case VT_ERROR: return sizeof(std::int32_t);
     case VT_I8:
-    case VT_R8:
-        return sizeof(std::int64_t);
+    case VT_R8: return sizeof(std::int64_t);
     case VT_BSTR:
     case VT_DISPATCH:
-    case VT_UNKNOWN:
-        return sizeof(void*);
-    case VT_VARIANT:
-        return sizeof(VARIANT);
-    default:
-        return 0;
+    case VT_UNKNOWN: return sizeof(void*);
+    case VT_VARIANT: return sizeof(VARIANT);
+    default: return 0;
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ovarin {
+
+/// The order of the cleanups at unload, highest first: the engine is released before its library is freed, and
+/// per-thread values go after the libraries.
+enum class ExitPriority : std::int32_t {
+    optionPages = 1000,
+    normal = 0,
+    engine = -30000,
+    loadedLibraries = -100000,
+    threadSlots = -200000,
+    environment = -1000001,
+};
+
+using ExitCleanup = void (*)();
+
+/// Has `cleanup` run when this library is unloaded, after its static objects have been destroyed. Any thread may call.
+void TRovRegisterExitCleanup(ExitCleanup cleanup, ExitPriority priority);
+
+/// Runs and discards the cleanups registered so far, highest priority first. One that is registered meanwhile waits
+/// for the next run.
+void TRovRunExitCleanups();
+
+} // namespace ovarin

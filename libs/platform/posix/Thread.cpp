@@ -1,0 +1,33 @@
+#include "libs/platform/Thread.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <unistd.h>
+
+namespace ovarin::platform {
+
+ThreadId currentThreadId()
+{
+    return static_cast<ThreadId>(gettid());
+}
+
+void sleepMilliseconds(std::uint32_t milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+ThreadHandle ThreadHandle::ofCurrentThread()
+{
+    ThreadHandle thread;
+    thread.id_ = currentThreadId();
+    return thread;
+}
+
+bool ThreadHandle::hasEnded() const
+{
+    return id_ == 0 || tgkill(getpid(), static_cast<pid_t>(id_), 0) != 0;
+}
+
+} // namespace ovarin::platform
