@@ -1,0 +1,27 @@
+#pragma once
+
+#include "libs/TRovCore/api/mzILogService.h"
+
+#include <utility>
+
+namespace ovarin {
+
+/// The runtime's log service, or a built-in one that discards everything.
+mzILogService& logService();
+
+/// The service with that interface (string, variant, variant array, path or resolver), fetched on first use.
+///
+/// Without the runtime's string service a built-in one stands in. Any other that is missing is reported to the user,
+/// on every attempt, and is null. Once the runtime library has been given up at unload, all are null without a word.
+template <class Service>
+Service* runtimeService();
+
+/// Calls one operation of a service: `callService(&mzIStringService::trim, handle)`. Fails when there is no service.
+template <class Service, class... Parameters, class... Arguments>
+mzStatus callService(mzStatus (Service::*operation)(Parameters...), Arguments&&... arguments)
+{
+    auto* const service = runtimeService<Service>();
+    return service != nullptr ? (service->*operation)(std::forward<Arguments>(arguments)...) : kStatusFailed;
+}
+
+} // namespace ovarin
