@@ -13,9 +13,9 @@ std::u16string environmentVariable(std::u16string_view name);
 void setEnvironmentVariable(std::u16string_view name, std::u16string_view value);
 
 enum class SystemFolder {
-    Windows,
-    Temporary, ///< ends in a separator
-    UserApplicationData,
+    windows,
+    temporary, ///< ends in a separator
+    userApplicationData,
 };
 
 std::u16string systemFolder(SystemFolder folder);

@@ -8,7 +8,7 @@
 
 namespace ovarin::platform {
 
-enum class RegistryRoot { CurrentUser, LocalMachine };
+enum class RegistryRoot { currentUser, localMachine };
 
 /// The value `name` (empty: the default value) of `key`, as text. Text values lose their trailing
 /// NULs and keep their %references%; the bytes of other types are taken as UTF-16 as they stand.

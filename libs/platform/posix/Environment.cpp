@@ -42,7 +42,7 @@ void setEnvironmentVariable(std::u16string_view name, std::u16string_view value)
 
 std::u16string systemFolder(SystemFolder folder)
 {
-    if (folder != SystemFolder::Temporary)
+    if (folder != SystemFolder::temporary)
         return {};
     std::error_code ignored;
     return fromPath(std::filesystem::temp_directory_path(ignored) / "");

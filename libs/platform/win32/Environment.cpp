@@ -36,21 +36,19 @@ std::u16string environmentVariable(std::u16string_view name)
 
 void setEnvironmentVariable(std::u16string_view name, std::u16string_view value)
 {
-    // The run-time's call changes its own copy, the system's call the block that we read.
     _wputenv((toWide(name) + L'=' + toWide(value)).c_str());
-    SetEnvironmentVariableW(toWide(name).c_str(), value.empty() ? nullptr : toWide(value).c_str());
 }
 
 std::u16string systemFolder(SystemFolder folder)
 {
     switch (folder) {
-    case SystemFolder::Windows:
+    case SystemFolder::windows:
         return queryText(MAX_PATH, GetWindowsDirectoryW);
-    case SystemFolder::Temporary:
+    case SystemFolder::temporary:
         return queryText(MAX_PATH, [](wchar_t* buffer, unsigned capacity) {
             return GetTempPathW(capacity, buffer);
         });
-    case SystemFolder::UserApplicationData:
+    case SystemFolder::userApplicationData:
         return applicationDataFolder();
     }
     return {};

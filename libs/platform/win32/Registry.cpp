@@ -12,7 +12,7 @@ std::optional<std::u16string> readRegistryText(RegistryRoot root, std::u16string
     const std::wstring valueName = toWide(name);
     std::u16string text(maxBytes / sizeof(char16_t) + 1, u'\0');
 
-    HKEY rootKey = root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    HKEY rootKey = root == RegistryRoot::currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     HKEY opened = nullptr;
     if (RegOpenKeyExW(rootKey, toWide(key).c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
         return std::nullopt;

@@ -22,9 +22,6 @@ void** TRovTlsGetCell(std::uint32_t index);
 /// Destroys the slot's value in every thread. Does nothing once the slots are torn down.
 void TRovTlsClear(std::uint32_t index);
 
-/// Destroys the values of every slot in every thread.
-void TRovTlsClearAll();
-
 /// Clears the slot and gives its index back. Does nothing once the slots are torn down.
 void TRovTlsFree(std::uint32_t index);
 

@@ -2,13 +2,11 @@
 // installation's bin folder when one of their exports is first needed, and freed at unload.
 #pragma once
 
-#include <atomic>
+#include "libs/TRovCore/loader/library/ExportCache.h"
+
 #include <string_view>
 
 namespace ovarin {
-
-/// Where a caller keeps the address of one export; null until it has been found.
-using ExportCache = std::atomic<void*>;
 
 /// Makes sure that `cache` holds the address of an export of the library `moduleName`, and returns
 /// whether it does. A library that failed to load is not tried again; a missing export is.
