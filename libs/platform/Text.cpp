@@ -52,8 +52,7 @@ char32_t takeCodePoint(std::u16string_view& text)
 
     const char32_t second = text.front();
     text.remove_prefix(1);
-    return kFirstSupplementary + ((first - kHighSurrogates) << kSurrogateBits) +
-           (second - kLowSurrogates);
+    return kFirstSupplementary + ((first - kHighSurrogates) << kSurrogateBits) + (second - kLowSurrogates);
 }
 
 char32_t takeCodePoint(std::string_view& text)
@@ -73,8 +72,7 @@ char32_t takeCodePoint(std::string_view& text)
             point = (point << kTrailBits) | (trail & kTrailMask);
             text.remove_prefix(1);
         }
-        const bool valid =
-            point >= form.firstCodePoint && point <= kLastCodePoint && !isSurrogate(point);
+        const bool valid = point >= form.firstCodePoint && point <= kLastCodePoint && !isSurrogate(point);
         return valid ? point : kReplacement;
     }
     return kReplacement;

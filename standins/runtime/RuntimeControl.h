@@ -44,7 +44,8 @@ enum class Fault {
     PathService2,    ///< the path service does not answer "mzIPathService2"
 };
 
-/// The engine notes the calls it receives ("registerModule", "connect 1", "setMode 1", ...) on this channel, at level 0.
+/// The engine notes the calls it receives ("registerModule", "connect 1", "setMode 1", ...) on this channel, at level
+/// 0.
 inline constexpr const char* kEngineChannel = "standin.engine";
 
 /// The back door of the stand-in TRovCore, for test programs and the stand-in catalogue. Get it from

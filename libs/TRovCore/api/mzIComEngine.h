@@ -29,7 +29,8 @@ class mzIComEngineFactory : public mzIUnknown {
 public:
     static constexpr mzIIDS kId{"mzIComEngineFactory"};
 
-    virtual mzStatus registerClassObject(const mzIIDS& id, mzIUnknown* factory, std::uint32_t flags, std::uint32_t* cookie) = 0;
+    virtual mzStatus registerClassObject(const mzIIDS& id, mzIUnknown* factory, std::uint32_t flags,
+                                         std::uint32_t* cookie) = 0;
     virtual mzStatus revokeClassObject(std::uint32_t cookie) = 0;
     virtual mzStatus createInstance(mzIUnknown* outer, const mzIIDS& classId, mzComPtrC& out) = 0;
 

@@ -11,7 +11,9 @@ public:
     static constexpr std::uint32_t kRegister = 0;
     static constexpr std::uint32_t kWithdraw = 128;
 
-    virtual mzStatus setApplicationInfo(const mzComStringC& name, const mzComStringC& version, const mzComStringC& vendor, const mzComStringC& group, const mzComStringC& configName) = 0;
+    virtual mzStatus setApplicationInfo(const mzComStringC& name, const mzComStringC& version,
+                                        const mzComStringC& vendor, const mzComStringC& group,
+                                        const mzComStringC& configName) = 0;
     /// `flags` is kRegister or kWithdraw. The object to withdraw may be null.
     virtual mzStatus registerApplicationObject(mzIUnknown* object, std::uint32_t flags) = 0;
     /// The object that takes the framework's late-bound calls; query it for "mzIDispatch".

@@ -18,7 +18,8 @@ public:
     static constexpr mzIIDS kId{"mzIDispatch"};
 
     /// The empty name is the default member. On failure the callee may fill `exception`.
-    virtual mzStatus invokeByName(const mzComStringC& name, std::uint32_t flags, const mzComVariantArrayC& arguments, mzComVariantC& result, mzComPtrT<mzIException>& exception) = 0;
+    virtual mzStatus invokeByName(const mzComStringC& name, std::uint32_t flags, const mzComVariantArrayC& arguments,
+                                  mzComVariantC& result, mzComPtrT<mzIException>& exception) = 0;
 
 protected:
     ~mzIDispatch() = default;

@@ -25,7 +25,8 @@ public:
     /// Sets the record's level, and keeps its address until it is unregistered.
     virtual mzStatus registerChannel(mzLogChannelS& channel) = 0;
     MZ_UNUSED_SLOT(4)
-    virtual mzStatus log(mzLogChannelS& channel, std::uint32_t level, const char* file, const char* signature, std::uint32_t line, const mzStringHandle& text) = 0;
+    virtual mzStatus log(mzLogChannelS& channel, std::uint32_t level, const char* file, const char* signature,
+                         std::uint32_t line, const mzStringHandle& text) = 0;
     MZ_UNUSED_SLOT(6)
     MZ_UNUSED_SLOT(7)
     MZ_UNUSED_SLOT(8)

@@ -61,7 +61,8 @@ public:
     virtual mzStatus argText(Handle text, Handle value, std::int32_t fieldWidth, char16_t fill, Handle* out) = 0;
     MZ_UNUSED_SLOT(27)
     MZ_UNUSED_SLOT(28)
-    virtual mzStatus argNumber(Handle text, std::int32_t value, std::int32_t fieldWidth, std::int32_t base, char16_t fill, Handle* out) = 0;
+    virtual mzStatus argNumber(Handle text, std::int32_t value, std::int32_t fieldWidth, std::int32_t base,
+                               char16_t fill, Handle* out) = 0;
     virtual mzStatus replace(Handle text, Handle before, Handle after, mzCase sensitivity) = 0;
     MZ_UNUSED_SLOT(31)
     MZ_UNUSED_SLOT(32)
@@ -73,8 +74,10 @@ public:
     virtual mzStatus numberInt(std::int32_t value, std::int32_t base, Handle* out) = 0;
     MZ_UNUSED_SLOT(39)
     MZ_UNUSED_SLOT(40)
-    virtual mzStatus indexOf(Handle text, Handle other, std::int32_t start, mzCase sensitivity, std::int32_t* position) = 0;
-    virtual mzStatus lastIndexOf(Handle text, Handle other, std::int32_t start, mzCase sensitivity, std::int32_t* position) = 0;
+    virtual mzStatus indexOf(Handle text, Handle other, std::int32_t start, mzCase sensitivity,
+                             std::int32_t* position) = 0;
+    virtual mzStatus lastIndexOf(Handle text, Handle other, std::int32_t start, mzCase sensitivity,
+                                 std::int32_t* position) = 0;
     MZ_UNUSED_SLOT(43)
     virtual mzStatus remove(Handle text, std::int32_t position, std::int32_t count) = 0;
     MZ_UNUSED_SLOT(45)

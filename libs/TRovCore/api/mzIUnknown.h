@@ -6,10 +6,10 @@
 
 /// Holds the place of an operation that the runtime library has and we never call.
 /// The order of the virtual functions in this folder is the binary contract with that library.
-#define MZ_UNUSED_SLOT(number)                                                                     \
-    virtual mzStatus unusedSlot##number()                                                          \
-    {                                                                                              \
-        return kStatusFailed;                                                                      \
+#define MZ_UNUSED_SLOT(number)                                                                                         \
+    virtual mzStatus unusedSlot##number()                                                                              \
+    {                                                                                                                  \
+        return kStatusFailed;                                                                                          \
     }
 
 namespace ovarin {

@@ -33,8 +33,7 @@ std::vector<Module> listModules()
     std::vector<Module> modules;
     dl_iterate_phdr(
         [](dl_phdr_info* module, std::size_t, void* list) {
-            static_cast<std::vector<Module>*>(list)->push_back(
-                {imageOf(*module), module->dlpi_name});
+            static_cast<std::vector<Module>*>(list)->push_back({imageOf(*module), module->dlpi_name});
             return 0;
         },
         &modules);
@@ -76,9 +75,8 @@ std::u16string moduleFileName(const ModuleImage& module)
             continue;
         // The main program is listed without a name.
         std::error_code ignored;
-        return fromPath(candidate.file.empty()
-                            ? std::filesystem::read_symlink("/proc/self/exe", ignored)
-                            : std::filesystem::absolute(candidate.file, ignored));
+        return fromPath(candidate.file.empty() ? std::filesystem::read_symlink("/proc/self/exe", ignored)
+                                               : std::filesystem::absolute(candidate.file, ignored));
     }
     return {};
 }

@@ -10,8 +10,7 @@ namespace ovarin::platform {
 
 void showMessageBox(WindowHandle owner, std::u16string_view caption, std::u16string_view text)
 {
-    const auto hook = reinterpret_cast<decltype(&ovarinMessageBoxHook)>(
-        dlsym(RTLD_DEFAULT, "ovarinMessageBoxHook"));
+    const auto hook = reinterpret_cast<decltype(&ovarinMessageBoxHook)>(dlsym(RTLD_DEFAULT, "ovarinMessageBoxHook"));
     if (!hook || !hook(owner, std::u16string(caption).c_str(), std::u16string(text).c_str()))
         std::fprintf(stderr, "[%s] %s\n", toUtf8(caption).c_str(), toUtf8(text).c_str());
 }

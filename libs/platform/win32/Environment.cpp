@@ -42,23 +42,18 @@ void setEnvironmentVariable(std::u16string_view name, std::u16string_view value)
 std::u16string systemFolder(SystemFolder folder)
 {
     switch (folder) {
-    case SystemFolder::windows:
-        return queryText(MAX_PATH, GetWindowsDirectoryW);
+    case SystemFolder::windows: return queryText(MAX_PATH, GetWindowsDirectoryW);
     case SystemFolder::temporary:
-        return queryText(MAX_PATH, [](wchar_t* buffer, unsigned capacity) {
-            return GetTempPathW(capacity, buffer);
-        });
-    case SystemFolder::userApplicationData:
-        return applicationDataFolder();
+        return queryText(MAX_PATH, [](wchar_t* buffer, unsigned capacity) { return GetTempPathW(capacity, buffer); });
+    case SystemFolder::userApplicationData: return applicationDataFolder();
     }
     return {};
 }
 
 std::u16string currentFolder()
 {
-    return queryText(kCurrentFolderCapacity, [](wchar_t* buffer, unsigned capacity) {
-        return GetCurrentDirectoryW(capacity, buffer);
-    });
+    return queryText(kCurrentFolderCapacity,
+                     [](wchar_t* buffer, unsigned capacity) { return GetCurrentDirectoryW(capacity, buffer); });
 }
 
 bool setCurrentFolder(std::u16string_view folder)

@@ -29,8 +29,7 @@ std::vector<HMODULE> moduleHandles()
 
 Library::Library(std::u16string_view file)
     : handle_(LoadLibraryExW(toWidePath(file).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
-{
-}
+{}
 
 Library::~Library()
 {
@@ -51,8 +50,7 @@ std::vector<ModuleImage> loadedModules()
     for (HMODULE handle : moduleHandles()) {
         MODULEINFO module{};
         if (GetModuleInformation(GetCurrentProcess(), handle, &module, sizeof module))
-            images.push_back(
-                {reinterpret_cast<std::uintptr_t>(module.lpBaseOfDll), module.SizeOfImage});
+            images.push_back({reinterpret_cast<std::uintptr_t>(module.lpBaseOfDll), module.SizeOfImage});
     }
     return images;
 }

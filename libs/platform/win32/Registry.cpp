@@ -6,8 +6,8 @@
 
 namespace ovarin::platform {
 
-std::optional<std::u16string> readRegistryText(RegistryRoot root, std::u16string_view key,
-                                               std::u16string_view name, std::size_t maxBytes)
+std::optional<std::u16string> readRegistryText(RegistryRoot root, std::u16string_view key, std::u16string_view name,
+                                               std::size_t maxBytes)
 {
     const std::wstring valueName = toWide(name);
     std::u16string text(maxBytes / sizeof(char16_t) + 1, u'\0');
@@ -19,8 +19,8 @@ std::optional<std::u16string> readRegistryText(RegistryRoot root, std::u16string
 
     DWORD type = REG_NONE;
     auto bytes = static_cast<DWORD>(maxBytes);
-    const LSTATUS status = RegQueryValueExW(opened, valueName.c_str(), nullptr, &type,
-                                            reinterpret_cast<BYTE*>(text.data()), &bytes);
+    const LSTATUS status =
+        RegQueryValueExW(opened, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &bytes);
     RegCloseKey(opened);
     if (status != ERROR_SUCCESS)
         return std::nullopt;

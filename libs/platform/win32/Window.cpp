@@ -67,10 +67,10 @@ bool bringToFront(WindowHandle window)
 StartupWindow::StartupWindow(std::u16string_view caption)
 {
     const POINT centre = foregroundCentre();
-    window_ = fromNative(CreateWindowExW(
-        0, L"button", toWide(caption).c_str(), WS_POPUP | WS_VISIBLE | BS_FLAT,
-        centre.x - kStartupWidth / 2, centre.y - kStartupHeight / 2, kStartupWidth, kStartupHeight,
-        GetDesktopWindow(), nullptr, GetModuleHandleW(nullptr), nullptr));
+    window_ =
+        fromNative(CreateWindowExW(0, L"button", toWide(caption).c_str(), WS_POPUP | WS_VISIBLE | BS_FLAT,
+                                   centre.x - kStartupWidth / 2, centre.y - kStartupHeight / 2, kStartupWidth,
+                                   kStartupHeight, GetDesktopWindow(), nullptr, GetModuleHandleW(nullptr), nullptr));
     addDot();
 }
 
@@ -88,10 +88,9 @@ void StartupWindow::addDot()
     if (!window)
         return;
 
-    const std::u16string caption =
-        queryText(kCaptionCapacity, [&](wchar_t* buffer, unsigned capacity) {
-            return GetWindowTextW(window, buffer, static_cast<int>(capacity));
-        });
+    const std::u16string caption = queryText(kCaptionCapacity, [&](wchar_t* buffer, unsigned capacity) {
+        return GetWindowTextW(window, buffer, static_cast<int>(capacity));
+    });
     SetWindowTextW(window, toWide(caption + u'.').c_str());
     SetForegroundWindow(window);
     UpdateWindow(window);

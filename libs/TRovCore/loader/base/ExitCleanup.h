@@ -4,12 +4,13 @@
 
 namespace ovarin {
 
-/// The order of the cleanups at unload, highest first: the engine is released before its library is freed, and
-/// per-thread values go after the libraries.
+/// The order of the cleanups at unload, highest first: the engine and the per-thread values are released before the
+/// libraries that they came from are freed.
 enum class ExitPriority : std::int32_t {
     optionPages = 1000,
     normal = 0,
     engine = -30000,
+    threadValues = -90000,
     loadedLibraries = -100000,
     threadSlots = -200000,
     environment = -1000001,

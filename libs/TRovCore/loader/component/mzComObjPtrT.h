@@ -44,11 +44,8 @@ public:
 
     /// A holder of one of the interfaces that the class derives from.
     template <class Interface>
-        requires std::convertible_to<Object*, Interface*>
-    operator mzComPtrT<Interface>() const
-    {
-        return mzComPtrT<Interface>(static_cast<Interface*>(get()));
-    }
+    requires std::convertible_to<Object*, Interface*>
+    operator mzComPtrT<Interface>() const { return mzComPtrT<Interface>(static_cast<Interface*>(get())); }
 
 private:
     static void releaseIfSet(Object* object)

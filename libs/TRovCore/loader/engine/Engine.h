@@ -33,7 +33,8 @@ mzStatus mzComCreateInstanceByName(const char* className, const mzIIDS& interfac
 mzStatus mzComGetRunningObjectByName(const char* name, const mzIIDS& interfaceId, std::uint32_t flags, mzComPtrC& out);
 
 /// The same, then queried for "mzIDispatch".
-mzStatus mzComGetRunningObjectDispatch(const char* name, const mzIIDS& interfaceId, std::uint32_t flags, mzComPtrT<mzIDispatch>& out);
+mzStatus mzComGetRunningObjectDispatch(const char* name, const mzIIDS& interfaceId, std::uint32_t flags,
+                                       mzComPtrT<mzIDispatch>& out);
 
 /// Registers a class factory with the engine; `cookie` receives what revokes it.
 mzStatus mzComRegisterClassObject(mzIUnknown* factory, std::uint32_t* cookie);

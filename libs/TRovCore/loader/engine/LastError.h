@@ -4,7 +4,8 @@
 
 namespace ovarin {
 
-/// Why the calling thread's most recent late-bound call failed; empty when it did not, and after the engine has stopped.
+/// Why the calling thread's most recent late-bound call failed; empty when it did not, and after the engine has
+/// stopped.
 mzComPtrT<mzIException> mzComGetLastError();
 
 namespace detail {

@@ -27,10 +27,12 @@ public:
     mzStatus setProperty(const mzComStringC& name, const mzComVariantC& value) const;
 
     /// A call of any kind: `flags` holds kInvokeMethod, kInvokePropertyGet or kInvokePropertyPut.
-    static mzStatus invokeFlags(const mzComPtrT<mzIDispatch>& object, const mzComStringC& name, std::uint32_t flags, const mzComVariantArrayC& arguments, mzComVariantC& result);
+    static mzStatus invokeFlags(const mzComPtrT<mzIDispatch>& object, const mzComStringC& name, std::uint32_t flags,
+                                const mzComVariantArrayC& arguments, mzComVariantC& result);
 
     /// Records as the last error that the call just made gave a result of the wrong type. Always succeeds.
-    static mzStatus setReturnConversionError(const mzComPtrT<mzIDispatch>& object, const mzComStringC& name, std::uint32_t flags, const mzComVariantArrayC& arguments);
+    static mzStatus setReturnConversionError(const mzComPtrT<mzIDispatch>& object, const mzComStringC& name,
+                                             std::uint32_t flags, const mzComVariantArrayC& arguments);
 
     /// Follows default members until one gives something other than a dispatch object, or fails.
     /// Empty for an empty wrapper. Leaves the last error alone.

@@ -19,8 +19,8 @@ struct VariableReference {
     std::u16string_view name;
 };
 
-/// The references of `text`, in order. After a "$", a name is made of letters, "_" and the digits 0 to 8 (not 9); between
-/// two "%" it is anything. It may be empty.
+/// The references of `text`, in order. After a "$", a name is made of letters, "_" and the digits 0 to 8 (not 9);
+/// between two "%" it is anything. It may be empty.
 std::vector<VariableReference> mzComParseReferences(std::u16string_view text);
 
 /// The value that the first of `sources` to know `name` gives, expanded until it no longer changes. A reference back to

@@ -23,8 +23,8 @@ public:
     /// drawing, where anyone may have planted a library.
     platform::Library load(std::u16string_view moduleName) const;
 
-    /// Fills an empty `cache` with the address of an export, and returns whether it holds one. Each spelling of a module
-    /// name is loaded once, whether that succeeds or not.
+    /// Fills an empty `cache` with the address of an export, and returns whether it holds one. Each spelling of a
+    /// module name is loaded once, whether that succeeds or not.
     bool getProc(std::u16string_view moduleName, const char* exportName, ExportCache* cache);
 
 private:

@@ -22,7 +22,8 @@ private:
     mzComPtrT<mzIException> next_;
 };
 
-mzComPtrT<mzIException> mzComCreateException(const mzComStringC& source, const mzComStringC& description, const mzComPtrT<mzIException>& next = {});
+mzComPtrT<mzIException> mzComCreateException(const mzComStringC& source, const mzComStringC& description,
+                                             const mzComPtrT<mzIException>& next = {});
 
 /// For each exception of the chain: `separator`, its source, `separator`, its description. Empty for no exception.
 mzComStringC mzComFormatException(const mzComPtrT<mzIException>& exception, const mzComStringC& separator);

@@ -74,7 +74,8 @@ public:
     mzComStringC& operator+=(const mzComStringC& other);
     mzComStringC& remove(int position, int count);
     /// Replaces every occurrence.
-    mzComStringC& replace(const mzComStringC& before, const mzComStringC& after, mzCase sensitivity = mzCase::Sensitive);
+    mzComStringC& replace(const mzComStringC& before, const mzComStringC& after,
+                          mzCase sensitivity = mzCase::Sensitive);
     mzComStringC& trim();
     /// Returns what stands before the first `separator`, and keeps what follows that separator's first character.
     /// Without a separator it returns everything and keeps nothing.
@@ -129,5 +130,8 @@ std::ostream& operator<<(std::ostream& stream, const mzComStringC& text);
 /// Reads the characters out of the service; for a hot table, key it by std::u16string.
 template <>
 struct std::hash<ovarin::mzComStringC> {
-    std::size_t operator()(const ovarin::mzComStringC& text) const { return std::hash<std::u16string>{}(text.toU16String()); }
+    std::size_t operator()(const ovarin::mzComStringC& text) const
+    {
+        return std::hash<std::u16string>{}(text.toU16String());
+    }
 };
