@@ -27,6 +27,12 @@ Variant::Variant(std::int32_t number) noexcept
     value_.lVal = number;
 }
 
+Variant::Variant(std::uint32_t number) noexcept
+{
+    value_.vt = VT_UI4;
+    value_.ulVal = number;
+}
+
 Variant::Variant(std::int64_t number) noexcept
 {
     value_.vt = VT_I8;
@@ -85,10 +91,17 @@ Variant Variant::arrayOf(std::span<const double> numbers)
     return result;
 }
 
-Variant Variant::arrayOf(std::span<const std::int16_t> numbers)
+Variant Variant::arrayOf(std::span<const std::int32_t> numbers)
 {
     Variant result;
-    std::copy(numbers.begin(), numbers.end(), result.becomeArray<std::int16_t>(VT_I2, numbers.size()));
+    std::copy(numbers.begin(), numbers.end(), result.becomeArray<std::int32_t>(VT_I4, numbers.size()));
+    return result;
+}
+
+Variant Variant::arrayOf(std::span<const std::int64_t> numbers)
+{
+    Variant result;
+    std::copy(numbers.begin(), numbers.end(), result.becomeArray<std::int64_t>(VT_I8, numbers.size()));
     return result;
 }
 
@@ -114,6 +127,15 @@ VARIANT* Variant::put() noexcept
     return &value_;
 }
 
+VARIANT Variant::reference() noexcept
+{
+    const bool untyped = type() == VT_EMPTY;
+    VARIANT result{};
+    result.vt = static_cast<VARTYPE>(VT_BYREF | (untyped ? VARTYPE{VT_VARIANT} : type()));
+    result.byref = untyped ? static_cast<void*>(&value_) : static_cast<void*>(&value_.byref);
+    return result;
+}
+
 std::optional<bool> Variant::toBool() const noexcept
 {
     if (type() == VT_BOOL) {
@@ -129,6 +151,7 @@ std::optional<std::int64_t> Variant::toInteger() const noexcept
     case VT_I2: return value_.iVal;
     case VT_I4:
     case VT_INT: return value_.lVal;
+    case VT_UI4: return value_.ulVal;
     case VT_I8: return value_.llVal;
     default: return std::nullopt;
     }

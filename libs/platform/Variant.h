@@ -19,6 +19,7 @@ public:
     explicit Variant(bool flag) noexcept;
     explicit Variant(std::int16_t number) noexcept;
     explicit Variant(std::int32_t number) noexcept;
+    explicit Variant(std::uint32_t number) noexcept;
     explicit Variant(std::int64_t number) noexcept;
     explicit Variant(double number) noexcept;
     explicit Variant(std::u16string_view text);
@@ -33,7 +34,8 @@ public:
     static Variant copyOf(const VARIANT& value);
     /// Arrays of one dimension that start at 0.
     static Variant arrayOf(std::span<const double> numbers);
-    static Variant arrayOf(std::span<const std::int16_t> numbers);
+    static Variant arrayOf(std::span<const std::int32_t> numbers);
+    static Variant arrayOf(std::span<const std::int64_t> numbers);
     static Variant arrayOf(std::span<const ComPtr<IDispatch>> objects);
     static Variant arrayOf(std::span<const Variant> values);
 
@@ -55,6 +57,9 @@ public:
 
     /// Empties the value and gives its address, for a call that returns a value through it.
     VARIANT* put() noexcept;
+    /// An argument by reference, through which a callee replaces this value: with any other when it is empty,
+    /// else with one of the same type.
+    VARIANT reference() noexcept;
     /// Hands the value, and the duty to clear it, to the caller.
     [[nodiscard]] VARIANT detach() noexcept { return std::exchange(value_, VARIANT{}); }
 

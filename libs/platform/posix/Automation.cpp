@@ -19,6 +19,7 @@ ULONG sizeOf(VARTYPE type)
     case VT_I2:
     case VT_BOOL: return sizeof(std::int16_t);
     case VT_I4:
+    case VT_UI4:
     case VT_INT:
     case VT_ERROR: return sizeof(std::int32_t);
     case VT_I8:

@@ -106,6 +106,7 @@ enum VARENUM {
     VT_BOOL = 11,
     VT_VARIANT = 12,
     VT_UNKNOWN = 13,
+    VT_UI4 = 19,
     VT_I8 = 20,
     VT_INT = 22,
     VT_TYPEMASK = 0x0FFF,
@@ -138,6 +139,7 @@ struct VARIANT {
     union {
         std::int64_t llVal;
         LONG lVal;
+        ULONG ulVal;
         std::int16_t iVal;
         double dblVal;
         VARIANT_BOOL boolVal;
