@@ -10,6 +10,7 @@ enum class ExitPriority : std::int32_t {
     optionPages = 1000,
     normal = 0,
     engine = -30000,
+    logChannels = -50000,
     threadValues = -90000,
     loadedLibraries = -100000,
     threadSlots = -200000,

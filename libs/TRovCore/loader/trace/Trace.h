@@ -11,6 +11,13 @@
 
 namespace ovarin {
 
+/// Writes one line. `text` is a literal, or a function that is called only when the line is wanted.
+template <class Text>
+void traceLine(const Text& text, const SourceSpot& where = SourceSpot::current()) noexcept
+{
+    codeTrackChannel.write(LogLevel::trace, text, where);
+}
+
 /// Writes "Enter Call " or, when `leaving`, "Leave Call ", followed by the call text.
 void mzComCodeTrackCall(const SourceSpot& where, bool leaving, const char* callText);
 
