@@ -2,8 +2,8 @@
 
 #include "libs/model/lists/ValueLists.h"
 #include "libs/model/lists/metaObjKeyContainerC.h"
+#include "libs/model/math/Matrix3x3.h"
 #include "libs/model/math/Matrix4x4.h"
-#include "libs/model/math/vectorC2d.h"
 
 // Points and matrices are lists of numbers. One of the wrong length reads as the origin or as the identity, and clears
 // `ok`.
@@ -38,6 +38,8 @@ class mObjPoint2dC : public metaObjPoint2dC {
 public:
     using metaObjPoint2dC::metaObjPoint2dC;
     static constexpr NodeKey classKey() { return u"POINT"; }
+
+    void transform(const Matrix3x3& matrix) const { set(transformPoint(get(), matrix)); }
 };
 
 class mObjPoint3dC : public metaObjPoint3dC {
@@ -60,7 +62,7 @@ public:
     static constexpr NodeKey classKey() { return u"MAT"; }
 };
 
-/// The "POINT" children of a node.
+/// The "POINT" children of a node. Scaling and transforming take every child for a point, whatever its key.
 class metaObjListPoint2dContainerC : public metaObjKeyContainerTemplateC<mObjPoint2dC> {
 public:
     using metaObjKeyContainerTemplateC::metaObjKeyContainerTemplateC;
@@ -70,6 +72,9 @@ public:
 
     mObjPoint2dC appendPoint() const { return add(); }
     mObjPoint2dC appendPoint(vectorC2d point) const;
+
+    void scaleAll(double factor) const;
+    void transformAll(const Matrix3x3& matrix) const;
 };
 
 /// The "POINT3D" children of a node. Scaling and transforming take every child for a point, whatever its key.
