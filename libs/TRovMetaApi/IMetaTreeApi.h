@@ -115,7 +115,7 @@ protected:
     ~IMetaTreeApi() = default;
 };
 
-inline constexpr const char* kMetaTreeLibrary = "TRovMetaApi";
+inline constexpr const char16_t* kMetaTreeLibrary = u"TRovMetaApi";
 inline constexpr const char* kMetaTreeExport = "getIMetaTreeApi";
 
 /// The library's one export. The interface lasts as long as the library is loaded.

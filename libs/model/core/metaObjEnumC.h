@@ -24,7 +24,7 @@ public:
     explicit metaObjEnumC(metaTreePtrT start, Mode mode = Mode::tracking);
 
     /// A copy starts at the other's node and has visited nothing else.
-    metaObjEnumC(const metaObjEnumC& other, Mode mode) : metaObjEnumC(other.current_, mode) {}
+    metaObjEnumC(const metaObjEnumC& other, Mode mode);
     metaObjEnumC(const metaObjEnumC& other) : metaObjEnumC(other, other.mode_) {}
     metaObjEnumC& operator=(const metaObjEnumC& other);
 
@@ -38,7 +38,7 @@ public:
 private:
     void startAt(metaTreePtrT node);
     bool treeHasChanged() const;
-    bool currentIsStillChild() const;
+    metaTreePtrT survivingNode() const;
     void restart();
     void moveToFirstUnvisited(metaTreePtrT candidate);
 
