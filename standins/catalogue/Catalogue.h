@@ -49,7 +49,7 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
     ~Catalogue();
 
-    /// Merges into the settings so far: objects key by key, and null removes. Throws for an unknown setting.
+    /// Merges into the settings so far: objects key by key, and null is no value. Throws for an unknown setting.
     void configure(const nlohmann::json& settings);
 
     CallGate& calls();
@@ -90,6 +90,8 @@ public:
     ///     "exports":      [{"format", "file", "onHostThread"}]
     ///     "checkins":     [{"file", "document": {"CADIDENT": "VALVE", "USEDFILES": [...], ...}}]
     nlohmann::json report() const;
+    /// Empties the lists from "messages" on.
+    void clearReport();
 
     /// The classes of the catalogue's objects that are still in use, once for each object.
     std::vector<std::string> liveObjects() const;
