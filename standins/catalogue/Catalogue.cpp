@@ -139,7 +139,7 @@ void Catalogue::configure(const json& settings)
         offerAll(state_);
 }
 
-CallGate& Catalogue::calls()
+CallGate& Catalogue::calls() const
 {
     return state_->calls;
 }

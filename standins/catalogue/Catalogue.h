@@ -52,7 +52,7 @@ public:
     /// Merges into the settings so far: objects key by key, and null is no value. Throws for an unknown setting.
     void configure(const nlohmann::json& settings);
 
-    CallGate& calls();
+    CallGate& calls() const;
 
     // Calls into the plug-in. Each gives {"result": value} or {"error": "text"}; `arguments` is a JSON array.
 
