@@ -26,6 +26,7 @@ public:
     std::vector<std::string> texts() const;
 
 private:
+    RuntimeControl& control_;
     std::string channel_;
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/TRovCore/loader/base/PMemManager.h"
+#include "libs/TRovCore/loader/base/Memory.h"
 
 #include <atomic>
 #include <cstdint>

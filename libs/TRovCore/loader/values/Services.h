@@ -6,15 +6,31 @@
 
 namespace ovarin {
 
+class mzIPathService;
+class mzIResolverService;
+class mzIStringService;
+class mzIVariantArrayService;
+class mzIVariantService;
+
 /// The runtime's log service, or a built-in one that discards everything.
 mzILogService& logService();
 
-/// The service with that interface (string, variant, variant array, path or resolver), fetched on first use.
+/// The service with that interface, fetched on first use.
 ///
 /// Without the runtime's string service a built-in one stands in. Any other that is missing is reported to the user,
 /// on every attempt, and is null. Once the runtime library has been given up at unload, all are null without a word.
 template <class Service>
-Service* runtimeService();
+Service* runtimeService() = delete;
+template <>
+mzIStringService* runtimeService();
+template <>
+mzIVariantService* runtimeService();
+template <>
+mzIVariantArrayService* runtimeService();
+template <>
+mzIPathService* runtimeService();
+template <>
+mzIResolverService* runtimeService();
 
 /// Calls one operation of a service: `callService(&mzIStringService::trim, handle)`. Fails when there is no service.
 template <class Service, class... Parameters, class... Arguments>

@@ -10,7 +10,7 @@ public:
     mzComPathC() : mzComPathC(mzComStringC()) {}
     explicit mzComPathC(const mzComStringC& text);
     mzComPathC(const mzComPathC& other) : mzComPathC(other.toString()) {}
-    /// Leaves `other` without a path, to be assigned or destroyed.
+    /// What a move leaves behind is fit to be assigned or destroyed.
     mzComPathC(mzComPathC&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     ~mzComPathC();
 
