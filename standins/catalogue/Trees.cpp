@@ -21,7 +21,7 @@ IMetaTreeApi& trees()
 {
     static ExportCache cache;
     IMetaTreeApi* api = nullptr;
-    if (mzComGetModuleProc(platform::fromUtf8(kMetaTreeLibrary), kMetaTreeExport, &cache))
+    if (mzComGetModuleProc(kMetaTreeLibrary, kMetaTreeExport, &cache))
         reinterpret_cast<GetMetaTreeApiFunction>(cache.load())(&api);
     if (api == nullptr)
         throw std::runtime_error("the tree library is missing");
