@@ -64,7 +64,8 @@ int Connection::add()
 
 int Connection::remove()
 {
-    return std::erase_if(state().connections, [this](const Dispatch& each) { return each.iface() == this; }) > 0 ? 1 : 0;
+    return std::erase_if(state().connections, [this](const Dispatch& each) { return each.iface() == this; }) > 0 ? 1
+                                                                                                                 : 0;
 }
 
 CatalogueObjectPtr Connection::makeOptions()

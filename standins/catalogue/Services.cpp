@@ -13,7 +13,8 @@ class Context final : public CatalogueObject {
 public:
     explicit Context(CatalogueState& state) : CatalogueObject(state, "Context")
     {
-        method("AddVariable", [this](const std::string& name, const mzComVariantC& value) { variables_[name] = value; });
+        method("AddVariable",
+               [this](const std::string& name, const mzComVariantC& value) { variables_[name] = value; });
         method("activate", [] {});
         method("Deactivate", [] {});
     }

@@ -87,7 +87,8 @@ std::vector<TreeNode> childrenOf(TreeNode parent)
 TreeNode findChild(TreeNode parent, const std::string& key)
 {
     const std::vector<TreeNode> children = childrenOf(parent);
-    const auto found = std::find_if(children.begin(), children.end(), [&](TreeNode each) { return keyOf(each) == key; });
+    const auto found =
+        std::find_if(children.begin(), children.end(), [&](TreeNode each) { return keyOf(each) == key; });
     return found != children.end() ? *found : nullptr;
 }
 

@@ -49,8 +49,10 @@ json warningsAmong(const json& messages)
 } // namespace
 
 Stage::Stage(Scenario scenario, std::unique_ptr<Door> door)
-    : scenario_(std::move(scenario)), host_(temp_.expand(scenario_.get("host"))),
-      catalogue_(temp_.expand(scenario_.get("catalogue"))), door_(std::move(door))
+    : scenario_(std::move(scenario)),
+      host_(temp_.expand(scenario_.get("host"))),
+      catalogue_(temp_.expand(scenario_.get("catalogue"))),
+      door_(std::move(door))
 {
     requireKnownKeys(scenario_.script,
                      {"host", "catalogue", "files", "language", "deliverable", "log", "steps", "expect"});

@@ -28,7 +28,8 @@ private:
     std::function<void(IDispatch*)> onStart_;
 };
 
-std::vector<std::string> failuresOf(const char* script, std::function<void(IDispatch*)> onStart = [](IDispatch*) {})
+std::vector<std::string> failuresOf(
+    const char* script, std::function<void(IDispatch*)> onStart = [](IDispatch*) {})
 {
     Stage stage({nlohmann::json::parse(script), {}}, std::make_unique<CarelessDoor>(std::move(onStart)));
     stage.run();
