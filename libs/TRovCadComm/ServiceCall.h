@@ -29,11 +29,10 @@ std::optional<mzIDispatchC> valueAs(const mzComVariantC& value);
 std::optional<mzComVariantC> call(const mzIDispatchC& object, const char* method,
                                   const mzComVariantArrayC& arguments = {});
 
-namespace detail {
+/// Tells the user that the call just made gave a result of the wrong type.
 void showConversionError(const mzIDispatchC& object, const char* method, const mzComVariantArrayC& arguments);
-}
 
-/// The same, where a result that is no `T` is a failure too.
+/// Like `call`, where a result that is no `T` is a failure too.
 template <class T>
 std::optional<T> callFor(const mzIDispatchC& object, const char* method, const mzComVariantArrayC& arguments = {})
 {
@@ -43,7 +42,7 @@ std::optional<T> callFor(const mzIDispatchC& object, const char* method, const m
 
     std::optional<T> value = valueAs<T>(*result);
     if (!value)
-        detail::showConversionError(object, method, arguments);
+        showConversionError(object, method, arguments);
     return value;
 }
 

@@ -22,6 +22,7 @@ public:
     virtual mzStatus UnlockUI();
 
 private:
+    int setCallbackHandler(const mzIDispatchC& handler);
     mzStatus callHandler(const char* method);
 
     mzIDispatchC callbackHandler_;

@@ -19,6 +19,8 @@ protected:
     const mzIDispatchC& handle() const { return handle_; }
 
 private:
+    int setHandle(const mzIDispatchC& handle);
+
     mzIDispatchC handle_;
 };
 

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <concepts>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -49,15 +50,20 @@ struct ProxyEntry {
     static constexpr proxyTypeEntryS kTypes[] = {proxyTypeEntryS::of<std::remove_cvref_t<Result>>(),
                                                  proxyTypeEntryS::of<std::remove_cvref_t<Parameters>>()...};
 
-    static mzComVariantC thunk(proxyObjectC& object, [[maybe_unused]] proxyArgListS& arguments,
-                               [[maybe_unused]] ProxyPass pass)
+    template <int... index>
+    static mzComVariantC run(Proxy& proxy, [[maybe_unused]] proxyArgListS& arguments, [[maybe_unused]] ProxyPass pass,
+                             std::integer_sequence<int, index...>)
     {
         // The braces convert from left to right, so a mismatch names the first argument that does not fit.
-        [[maybe_unused]] int next = 0;
         std::tuple<Proxy&, std::remove_cvref_t<Parameters>...> values{
-            static_cast<Proxy&>(object),
-            proxyAutoTypeCastT<std::remove_cvref_t<Parameters>>::cast(arguments.at(next++), pass)...};
+            proxy, proxyAutoTypeCastT<std::remove_cvref_t<Parameters>>::cast(arguments.at(index), pass)...};
         return resultValue(std::apply(Body{}, values));
+    }
+
+    static mzComVariantC thunk(proxyObjectC& object, proxyArgListS& arguments, ProxyPass pass)
+    {
+        return run(static_cast<Proxy&>(object), arguments, pass,
+                   std::make_integer_sequence<int, sizeof...(Parameters)>());
     }
 
     static constexpr proxyMethodDescS named(const char* name, std::uint32_t kind)
@@ -74,18 +80,18 @@ ProxyEntry<Body, Proxy, Result, Parameters...> entryFor(Result (Proxy::*)(Parame
 template <class Body, class Result, class Proxy, class... Parameters>
 ProxyEntry<Body, Proxy, Result, Parameters...> entryFor(Result (*)(Proxy&, Parameters...));
 
-template <auto member>
-struct MemberCall {
-    auto operator()(auto& proxy, auto&... parameters) const { return (proxy.*member)(parameters...); }
+template <auto function>
+struct FunctionCall {
+    auto operator()(auto&... values) const { return std::invoke(function, values...); }
 };
 
 } // namespace detail
 
-/// A method that calls a member function.
-template <auto member>
+/// A method that calls a member function, or a free function whose first parameter is the proxy.
+template <auto function>
 constexpr proxyMethodDescS proxyMethod(const char* name, std::uint32_t kind = kInvokeMethod)
 {
-    return decltype(detail::entryFor<detail::MemberCall<member>>(member))::named(name, kind);
+    return decltype(detail::entryFor<detail::FunctionCall<function>>(function))::named(name, kind);
 }
 
 /// A method that calls a lambda without captures, whose first parameter is the proxy.

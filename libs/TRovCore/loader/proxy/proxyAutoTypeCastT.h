@@ -37,8 +37,8 @@ mzIDispatchC proxyAutoTypeCastT<mzIDispatchC>::cast(const mzComVariantC& argumen
 mzComVariantC objectValue(const mzComPtrC& object);
 
 // The parameter kinds "any" and "list of any". They have a name in messages, and no conversion.
-class proxyAutoTypeCastC;
-class proxyAutoParaListC;
+class proxyAutoTypeCastC {};
+class proxyAutoParaListC {};
 
 /// The type of a method's result or of one of its parameters.
 struct proxyTypeEntryS {

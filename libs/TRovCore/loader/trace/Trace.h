@@ -18,6 +18,14 @@ void traceLine(const Text& text, const SourceSpot& where = SourceSpot::current()
     codeTrackChannel.write(LogLevel::trace, text, where);
 }
 
+/// Writes the line twice: into the trace, and at the level of exceptions.
+template <class Text>
+void traceError(const Text& text, const SourceSpot& where = SourceSpot::current()) noexcept
+{
+    codeTrackChannel.write(LogLevel::trace, text, where);
+    codeTrackChannel.write(LogLevel::exception, text, where);
+}
+
 /// Writes "Enter Call " or, when `leaving`, "Leave Call ", followed by the call text.
 void mzComCodeTrackCall(const SourceSpot& where, bool leaving, const char* callText);
 
@@ -76,6 +84,15 @@ auto traced(const char* callText, Body&& body, const SourceSpot& where = SourceS
 class [[nodiscard]] __mzComCodeTrackFrameS {
 public:
     explicit __mzComCodeTrackFrameS(const char* name, const SourceSpot& where = SourceSpot::current()) noexcept;
+
+    /// For a name that has to be built; `name` is called only when the line is wanted.
+    template <std::invocable Name>
+    explicit __mzComCodeTrackFrameS(const Name& name, const SourceSpot& where = SourceSpot::current()) noexcept
+        : where_(where)
+    {
+        traceLine([&] { return "Enter " + name(); }, where);
+    }
+
     __mzComCodeTrackFrameS(const __mzComCodeTrackFrameS&) = delete;
     __mzComCodeTrackFrameS& operator=(const __mzComCodeTrackFrameS&) = delete;
     ~__mzComCodeTrackFrameS();
