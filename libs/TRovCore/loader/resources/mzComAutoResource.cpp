@@ -11,17 +11,24 @@ mzComAutoResource::mzComAutoResource(const mzResourceBundleS* bundle)
     init();
 }
 
+mzComAutoResource::~mzComAutoResource()
+{
+    if (registered_)
+        mzComAutoResource::serverDone();
+}
+
 mzStatus mzComAutoResource::serverInit()
 {
     guarded([this] {
         if (const auto registry = mzComQueryEngine<mzIResourceRegistry>())
-            registry->registerResource(bundle_);
+            registered_ = registry->registerResource(bundle_) == kStatusOk;
     });
     return kStatusOk;
 }
 
 mzStatus mzComAutoResource::serverDone()
 {
+    registered_ = false;
     guarded([this] {
         if (const auto registry = mzComQueryEngine<mzIResourceRegistry>())
             registry->unregisterResource(bundle_);

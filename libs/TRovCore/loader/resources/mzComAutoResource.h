@@ -7,19 +7,26 @@
 
 namespace ovarin {
 
-/// Keeps a resource bundle registered with the engine while that runs. Destruction does not unregister it, so the
-/// bundle belongs in static storage. An engine without a resource registry is no error.
+/// Keeps a resource bundle registered with the engine while that runs. An engine without a resource registry is no
+/// error.
 class mzComAutoResource final : public mzComServerStateEventC {
 public:
     static constexpr std::uint32_t kPriority = 100;
 
+    /// `bundle` must outlive the object.
     explicit mzComAutoResource(const mzResourceBundleS* bundle);
+    mzComAutoResource(const mzComAutoResource&) = delete;
+    mzComAutoResource& operator=(const mzComAutoResource&) = delete;
+
+    /// Takes back a bundle that is still registered: an engine that outlives this library would read unmapped memory.
+    ~mzComAutoResource() override;
 
     mzStatus serverInit() override;
     mzStatus serverDone() override;
 
 private:
     const mzResourceBundleS* bundle_;
+    bool registered_ = false;
 };
 
 /// The three tables inside a file that `rcc --binary --format-version 1` has written.

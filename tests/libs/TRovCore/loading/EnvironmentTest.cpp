@@ -36,16 +36,11 @@ TEST(Expansion, KnowsEveryFormOfReference)
     test::setEnvironment("A_08", "y");
     test::setEnvironment("two words", "z");
     const std::pair<const char*, const char*> cases[] = {
-        {"plain", "plain"},
-        {"$A/$(A)${A}%A%$A", "x/xxxx"},
-        {"$a %a%", "x x"},
-        {"$A_08 $A9", "y x9"},
-        {"%two words%", "z"},
-        {"${A) $(A} $(A9) $(A", "${A) $(A} $(A9) $(A"},
-        {"$($A)", "$(x)"},
-        {"$ $- $$A $", "$ $- $x $"},
-        {"5% of $A", "5% of x"},
-        {"%$A% %%A%", "%$A% %%A%"},
+        {"plain", "plain"},      {"$A/$(A)${A}%A%$A", "x/xxxx"},
+        {"$a %a%", "x x"},       {"$A_08 $A9", "y x9"},
+        {"%two words%", "z"},    {"${A) $(A} $(A9) $(A", "${A) $(A} $(A9) $(A"},
+        {"$($A)", "$(x)"},       {"$ $- $$A $", "$ $- $x $"},
+        {"5% of $A", "5% of x"}, {"%$A% %%A%", "%$A% %%A%"},
         {"$AB/$A", "$AB/x"},
     };
     for (const auto& [text, expected] : cases)
@@ -55,7 +50,7 @@ TEST(Expansion, KnowsEveryFormOfReference)
 TEST(Expansion, ExpandsValuesUntilTheySettleButTheTextOnlyOnce)
 {
     const std::pair<const char*, const char*> variables[] = {
-        {"A", "x"},        {"OUTER", "<%INNER%>"}, {"INNER", "$AB/$A"}, {"SELF", "x$SELF"},
+        {"A", "x"},         {"OUTER", "<%INNER%>"}, {"INNER", "$AB/$A"}, {"SELF", "x$SELF"},
         {"PING", "i$PONG"}, {"PONG", "o$PING"},     {"DOLLAR", "$"},     {"BUILT", "${DOLLAR}A"},
     };
     for (const auto& [name, value] : variables)

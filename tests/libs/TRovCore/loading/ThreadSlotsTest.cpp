@@ -1,10 +1,10 @@
-#include "libs/TRovCore/loader/base/ExitCleanup.h"
 #include "libs/TRovCore/loader/base/ThreadSlots.h"
+#include "libs/TRovCore/loader/base/ExitCleanup.h"
 #include "libs/platform/Thread.h"
 
 #include <array>
-#include <gtest/gtest.h>
 #include <future>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace ovarin {

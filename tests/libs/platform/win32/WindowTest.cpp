@@ -1,5 +1,5 @@
-#include "libs/platform/Text.h"
 #include "libs/platform/Window.h"
+#include "libs/platform/Text.h"
 #include "tests/support/MessageBoxRecorder.h"
 
 #include <windows.h>
