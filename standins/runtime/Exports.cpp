@@ -84,12 +84,12 @@ OVARIN_EXPORT mzStatus getStringService(mzIStringService** out)
 
 OVARIN_EXPORT mzStatus getVariantService(mzIVariantService** out)
 {
-    return handOut(variantService, out);
+    return faults.has(Fault::VariantService) ? kStatusFailed : handOut(variantService, out);
 }
 
 OVARIN_EXPORT mzStatus getVariantArrayService(mzIVariantArrayService** out)
 {
-    return handOut(variantArrayService, out);
+    return faults.has(Fault::ArrayService) ? kStatusFailed : handOut(variantArrayService, out);
 }
 
 OVARIN_EXPORT mzStatus getPathService(mzIPathService** out)

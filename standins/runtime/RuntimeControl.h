@@ -42,6 +42,8 @@ enum class Fault {
     Marshaller,      ///< no system marshaller can be created
     Forwarder,       ///< the marshaller gives no forwarding object
     PathService2,    ///< the path service does not answer "mzIPathService2"
+    VariantService,  ///< the export gives nothing; felt only by a module that has not fetched the service yet
+    ArrayService,    ///< likewise
 };
 
 /// The engine notes the calls it receives ("registerModule", "connect 1", "setMode 1", ...) on this channel, at level
