@@ -12,10 +12,12 @@
 
 namespace ovarin::standin {
 
+namespace cad {
 class World;
+}
 
 /// A CAD host that keeps its drawings in memory. README.md beside this file describes the JSON that it
-/// takes and gives. A set-up that it cannot accept raises a `ComError` or a JSON exception.
+/// takes and gives. A set-up that it cannot accept raises a `std::exception` that says why.
 class Host {
 public:
     /// A plain host with one empty metric drawing.
@@ -23,7 +25,7 @@ public:
     explicit Host(const nlohmann::json& setUp);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
-    /// Objects that are still referenced stay usable.
+    /// Disconnects the sinks. Objects that are still referenced stay usable.
     ~Host();
 
     // Objects, handed out without a host call.
@@ -87,10 +89,10 @@ public:
     std::size_t faultsFired() const;
 
     /// The insides, for an edition that adds to this host.
-    World& world() const;
+    cad::World& world() const;
 
 private:
-    std::shared_ptr<World> world_;
+    std::shared_ptr<cad::World> world_;
 };
 
 } // namespace ovarin::standin
