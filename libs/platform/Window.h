@@ -28,7 +28,7 @@ public:
     explicit StartupWindow(std::u16string_view caption);
     StartupWindow(const StartupWindow&) = delete;
     StartupWindow& operator=(const StartupWindow&) = delete;
-    ~StartupWindow();
+    ~StartupWindow(); // NOLINT(performance-trivially-destructible): only in the headless back end
 
     /// Shows progress: appends a dot, brings the notice to the front and repaints it.
     void addDot();

@@ -1,6 +1,7 @@
 #include "libs/model/core/metaTreePtrT.h"
 
 #include "libs/TRovCore/loader/library/Loader.h"
+#include "libs/TRovCore/loader/values/Services.h"
 #include "libs/platform/Guard.h"
 
 #include <atomic>
@@ -19,7 +20,7 @@ IMetaTreeApi* bindApi()
 {
     IMetaTreeApi* api = nullptr;
     ExportCache exported = nullptr;
-    if (mzComGetModuleProc(kMetaTreeLibrary, kMetaTreeExport, &exported))
+    if (runtimeOwnsStrings() && mzComGetModuleProc(kMetaTreeLibrary, kMetaTreeExport, &exported))
         reinterpret_cast<GetMetaTreeApiFunction>(exported.load())(&api);
     if (api)
         boundApi = api;

@@ -7,6 +7,7 @@
 #include "libs/TRovCore/loader/base/mzCriticalSectionObjectC.h"
 #include "libs/TRovCore/loader/engine/mzComServerStateEventC.h"
 #include "libs/TRovCore/loader/library/Loader.h"
+#include "libs/TRovCore/loader/values/Services.h"
 #include "libs/platform/Guard.h"
 
 namespace ovarin {
@@ -26,7 +27,7 @@ constinit bool releaseAtExitRegistered = false;
 mzComPtrT<mzIComEngine> loadEngine()
 {
     static constinit ExportCache getEngineRemote{nullptr};
-    if (!mzComGetCoreProc("mzComGetEngineRemote", &getEngineRemote))
+    if (!runtimeOwnsStrings() || !mzComGetCoreProc("mzComGetEngineRemote", &getEngineRemote))
         return {};
 
     mzIUnknown* given = nullptr;

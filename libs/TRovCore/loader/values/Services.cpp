@@ -7,6 +7,7 @@
 #include "libs/TRovCore/loader/values/Fallbacks.h"
 
 #include <string>
+#include <type_traits>
 
 namespace ovarin {
 namespace {
@@ -34,7 +35,8 @@ private:
     Service* fetch()
     {
         Service* service = nullptr;
-        if (mzComGetCoreProc(exportName_, &export_))
+        const bool usable = std::is_same_v<Service, mzIStringService> || runtimeOwnsStrings();
+        if (usable && mzComGetCoreProc(exportName_, &export_))
             reinterpret_cast<mzStatus (*)(Service**)>(export_.load())(&service);
         if (service == nullptr && fallback_ != nullptr)
             service = &fallback_();
@@ -60,6 +62,12 @@ constinit ServiceCache<mzIPathService> pathCache("getPathService");
 constinit ServiceCache<mzIResolverService> resolverCache("getResolverService");
 
 } // namespace
+
+bool runtimeOwnsStrings()
+{
+    const mzIStringService* const service = stringCache.get();
+    return service != nullptr && service != &stringFallback();
+}
 
 mzILogService& logService()
 {

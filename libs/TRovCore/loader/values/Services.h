@@ -12,6 +12,10 @@ class mzIStringService;
 class mzIVariantArrayService;
 class mzIVariantService;
 
+/// False when the built-in string service stands in. The catalogue's libraries would crash on its handles, so all
+/// their other services and the engine then count as missing.
+bool runtimeOwnsStrings();
+
 /// The runtime's log service, or a built-in one that discards everything.
 mzILogService& logService();
 

@@ -143,6 +143,13 @@ protected:
         fs::copy_file(library, runtimeFile);
     }
 
+    void installPartialRuntime() const
+    {
+        installAsRuntime(builtLibrary("partial_runtime.dll"));
+        platform::setEnvironmentVariable(
+            u"WHOLE_RUNTIME", mzComExpandEnvironment(u"$KORVIDA/bin/$OSNAME/$OSSIZE/TRovCore.dll", kFromAllSources));
+    }
+
     /// Checks the answer of a step, and that it complains of `service` (or, for null, of nothing).
     void expectStep(const Sample& sample, const char* step, const char* answer, const char* service)
     {
@@ -178,8 +185,6 @@ protected:
         EXPECT_TRUE(boxes.shown().empty()) << "unloading is silent";
     }
 
-    const fs::path wholeRuntime =
-        toPath(mzComExpandEnvironment(u"$KORVIDA/bin/$OSNAME/$OSSIZE/TRovCore.dll", kFromAllSources));
     const fs::path sampleFile = test::scratchFolder() / "sample.dll";
     const fs::path runtimeFile =
         test::scratchFolder() / "bin" / "x86" / std::to_string(sizeof(void*) * 8) / "TRovCore.dll";
@@ -197,6 +202,13 @@ TEST_F(ClientLibraryElsewhere, FailsInOrderWhenTheRuntimeHasNoneOfItsExports)
     expectNothingWorks();
 }
 
+TEST_F(ClientLibraryElsewhere, KeepsBuiltInStringsAwayFromTheRuntime)
+{
+    installPartialRuntime();
+    test::setEnvironment("MISSING_EXPORT", "getStringService");
+    expectNothingWorks();
+}
+
 TEST_F(ClientLibraryElsewhere, FailsInOrderWhenOneExportGivesNothing)
 {
     struct Case {
@@ -211,8 +223,7 @@ TEST_F(ClientLibraryElsewhere, FailsInOrderWhenOneExportGivesNothing)
         {"getPathService", "path", "failed", true},         {"getResolverService", "resolve", "", true},
         {"nothing", "resolve", "resolved", false},
     };
-    installAsRuntime(builtLibrary("partial_runtime.dll"));
-    platform::setEnvironmentVariable(u"WHOLE_RUNTIME", fromPath(wholeRuntime));
+    installPartialRuntime();
 
     for (const Case& each : cases) {
         SCOPED_TRACE(each.missing);
