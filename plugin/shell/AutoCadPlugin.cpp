@@ -19,6 +19,9 @@ constexpr int kMinorVersion = 0;
 constexpr int kRevision = 7;
 constexpr int kBuild = 120540;
 
+/// The managers and proxies exist once, so a second plug-in object would take them from under the first.
+bool isRunning = false;
+
 void takeOff(std::unique_ptr<IUIComponent>& component) noexcept
 {
     if (const std::unique_ptr<IUIComponent> leaving = std::move(component))
@@ -33,7 +36,7 @@ std::unique_ptr<IAutoCadPlugin> IAutoCadPlugin::Create(const IDispatchPtr& pAcad
         if (!pAcadApp)
             throw ComError(E_POINTER);
         IAcadApplicationPtr application;
-        if (FAILED(pAcadApp.query(application)))
+        if (isRunning || FAILED(pAcadApp.query(application)))
             return nullptr;
         return std::make_unique<AutoCadPlugin>(std::move(application));
     });
@@ -45,6 +48,7 @@ AutoCadPlugin::AutoCadPlugin(IAcadApplicationPtr pAcadApp) : application_(std::m
 
     // The proxies and managers point to this object, so they must not outlive a start-up that raises.
     ScopeExit undo([this] { shutDown(); });
+    isRunning = true;
     startCatalogue(frame);
     startManagers(frame);
     startUserInterface();
@@ -121,6 +125,7 @@ void AutoCadPlugin::shutDown() noexcept
     guarded(MeasureProxy::Teardown);
     guarded(AppProxy::Teardown);
     guarded(TRovCadComm::TRovCadCommTerm);
+    isRunning = false;
 }
 
 IAcadApplicationPtr AutoCadPlugin::GetAutoCadHandle()

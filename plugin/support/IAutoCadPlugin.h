@@ -15,8 +15,8 @@ class IUIManager;
 /// Everything runs on the host's thread. An operation may raise the `ComError` of a failed host call.
 class IAutoCadPlugin {
 public:
-    /// Starts the plug-in in that host. Null when `pAcadApp` is not the host application; raises when it is empty or
-    /// the start-up fails, and then leaves nothing behind.
+    /// Starts the plug-in in that host. Null when `pAcadApp` is not the host application, or the plug-in runs already.
+    /// Raises when it is empty or the start-up fails, and then leaves nothing behind.
     static std::unique_ptr<IAutoCadPlugin> Create(const IDispatchPtr& pAcadApp);
 
     virtual ~IAutoCadPlugin() = default;
