@@ -17,9 +17,12 @@ struct DeliveryChannel {
     mzComStringC configuredVersion() const;
 };
 
-inline constexpr DeliveryChannel k2dChannel{"Callback2d_Format", formats::kMeta2d, "Callback2d_Version", "%temp%/metafile.tr2"};
-inline constexpr DeliveryChannel k3dChannel{"Callback3d_Format", formats::kStep, "Callback3d_Version", "%temp%/metafile.stp"};
-inline constexpr DeliveryChannel kNativeChannel{"CallbackNative_Format", formats::kNative, "CallbackNative_Version", "%temp%/metafile.trn"};
+inline constexpr DeliveryChannel k2dChannel{"Callback2d_Format", formats::kMeta2d, "Callback2d_Version",
+                                            "%temp%/metafile.tr2"};
+inline constexpr DeliveryChannel k3dChannel{"Callback3d_Format", formats::kStep, "Callback3d_Version",
+                                            "%temp%/metafile.stp"};
+inline constexpr DeliveryChannel kNativeChannel{"CallbackNative_Format", formats::kNative, "CallbackNative_Version",
+                                                "%temp%/metafile.trn"};
 
 /// The CAD system for which the catalogue checks native parts out.
 mzComStringC nativeCheckoutKey();

@@ -30,7 +30,9 @@ mzComStringC instruction(std::int32_t minPoints, std::int32_t maxPoints)
 {
     const bool isRange = minPoints != maxPoints;
     const bool isOneDistance = !isRange && minPoints == pointsFor(1);
-    const mzComStringC text = translateResourceText(isRange ? kAskForRange : isOneDistance ? kAskForOneDistance : kAskForFixedNumber);
+    const mzComStringC text = translateResourceText(isRange         ? kAskForRange
+                                                    : isOneDistance ? kAskForOneDistance
+                                                                    : kAskForFixedNumber);
     const mzComStringC noun = translateResourceText(kPointsNoun);
 
     if (isRange)
@@ -130,9 +132,8 @@ mzStatus MeasureProxy::measureAbort()
 
 HRESULT MeasureProxy::VerifySelectionBounds() const
 {
-    return traced("VerifySelectionBounds()", [this] {
-        return points_.count() >= minPoints_ && points_.count() <= maxPoints_ ? S_OK : E_FAIL;
-    });
+    return traced("VerifySelectionBounds()",
+                  [this] { return points_.count() >= minPoints_ && points_.count() <= maxPoints_ ? S_OK : E_FAIL; });
 }
 
 HRESULT MeasureProxy::EvaluateSelections(mzComVariantArrayC& results) const
@@ -154,7 +155,8 @@ HRESULT MeasureProxy::DisplayPartConnectionPrompt() const
 HRESULT MeasureProxy::DisplayPartConnectionSuccessPrompt() const
 {
     return traced("DisplayPartConnectionSuccessPrompt()", [this] {
-        tell(TranslateText(u"Selektion abgeschlossen. Zum Fortsetzen im Dialogfeld auf die Schaltfläche Abschließen klicken"));
+        tell(TranslateText(
+            u"Selektion abgeschlossen. Zum Fortsetzen im Dialogfeld auf die Schaltfläche Abschließen klicken"));
         return S_OK;
     });
 }

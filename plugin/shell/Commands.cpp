@@ -181,7 +181,8 @@ HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
             fileName = lastFileName_;
 
         if (!mzComPathC(fileName).exists()) {
-            userInterface().DisplayCommandWindowMessage(TranslateText(u"Befehl Wiederholt Einfügen nicht möglich. Bis jetzt wurde noch kein Bauteil importiert. Abbruch"));
+            userInterface().DisplayCommandWindowMessage(TranslateText(
+                u"Befehl Wiederholt Einfügen nicht möglich. Bis jetzt wurde noch kein Bauteil importiert. Abbruch"));
             return S_OK;
         }
 
@@ -235,7 +236,8 @@ void AutoCadPlugin::awaitDelivery(PendingCommand command, const mzComStringC& fo
 
 HRESULT AutoCadPlugin::refuseSelection(HRESULT result)
 {
-    userInterface().DisplayCommandWindowMessage(TranslateText("Die Selektion konnte nicht verarbeitet werden. Abbruch."));
+    userInterface().DisplayCommandWindowMessage(
+        TranslateText("Die Selektion konnte nicht verarbeitet werden. Abbruch."));
     return result;
 }
 

@@ -49,6 +49,18 @@ HKEY hive()
     return perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
+/// The per-user forms are looked up by name, since the oldest systems that the hosts run on lack them.
+template <class Function>
+Function* formForHive(Function* forMachine, const char* forUser)
+{
+    if (!perUser)
+        return forMachine;
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"oleaut32.dll"), forUser);
+    if (!found)
+        throw ComError(E_NOTIMPL);
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(found));
+}
+
 } // namespace
 
 ULONG Covarin2dModule::Lock()
@@ -94,14 +106,14 @@ void Covarin2dModule::RegisterServer()
 {
     registryScript().add(hive());
     std::wstring file = ownFile();
-    throwIfFailed(perUser ? RegisterTypeLibForUser(typeLibrary().get(), file.data(), nullptr)
-                          : RegisterTypeLib(typeLibrary().get(), file.data(), nullptr));
+    const auto record = formForHive(RegisterTypeLib, "RegisterTypeLibForUser");
+    throwIfFailed(record(typeLibrary().get(), file.data(), nullptr));
 }
 
 void Covarin2dModule::UnregisterServer()
 {
     registryScript().remove(hive());
-    const auto unregister = perUser ? UnRegisterTypeLibForUser : UnRegisterTypeLib;
+    const auto unregister = formForHive(UnRegisterTypeLib, "UnRegisterTypeLibForUser");
     throwIfFailed(unregister(LIBID_ovarin2dLib, kTypeLibraryMajor, kTypeLibraryMinor, LOCALE_NEUTRAL, kSystem));
 }
 

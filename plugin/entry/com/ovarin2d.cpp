@@ -88,7 +88,8 @@ public:
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                      EXCEPINFO* exception, UINT* argumentError) override
     {
-        return typeInfo_->Invoke(static_cast<Iovarin2d*>(this), member, flags, arguments, result, exception, argumentError);
+        return typeInfo_->Invoke(static_cast<Iovarin2d*>(this), member, flags, arguments, result, exception,
+                                 argumentError);
     }
 
 private:
