@@ -138,6 +138,7 @@ TEST_F(Component, RacingThreadsEndEveryObjectExactlyOnce)
         mzComObjPtrT<Mortal> sharedConcrete;
         std::latch start(kThreads);
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
                 start.arrive_and_wait();

@@ -90,6 +90,7 @@ TEST_F(Engine, RacingThreadsStartItOnce)
     constexpr int kThreads = 8;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([] { EXPECT_EQ(mzComInitialize(1), 0); });
     }

@@ -129,13 +129,17 @@ TEST_F(String, ClassifiesCharacters)
 
 TEST_F(String, ThreadsKeepTheirTextsApart)
 {
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 5000;
     std::vector<std::jthread> threads;
-    for (int t = 0; t < 4; ++t) {
+    threads.reserve(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
             std::vector<mzComStringC> texts;
-            for (int i = 0; i < 5000; ++i)
+            texts.reserve(kTexts);
+            for (int i = 0; i < kTexts; ++i)
                 texts.push_back(mzComStringC::number(i) + mzComStringC::number(t));
-            for (int i = 0; i < 5000; ++i)
+            for (int i = 0; i < kTexts; ++i)
                 ASSERT_EQ(texts[i].toInt(), i * 10 + t);
         });
     }
