@@ -45,6 +45,18 @@ mObjPoint2dC metaObjListPoint2dContainerC::appendPoint(vectorC2d point) const
     return item;
 }
 
+void metaObjListPoint2dContainerC::scaleAll(double factor) const
+{
+    for (const mObjPoint2dC& point : children<mObjPoint2dC>())
+        point.scale(factor);
+}
+
+void metaObjListPoint2dContainerC::transformAll(const Matrix3x3& matrix) const
+{
+    for (const mObjPoint2dC& point : children<mObjPoint2dC>())
+        point.transform(matrix);
+}
+
 void metaObjListPoint3dContainerC::scaleAll(double factor) const
 {
     for (const mObjPoint3dC& point : children<mObjPoint3dC>())
