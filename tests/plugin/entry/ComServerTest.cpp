@@ -29,7 +29,8 @@ const std::string kServer = binary("ovarin2008_" OVARIN_BITS ".dll");
 /// A value below the classes of that hive, or "missing".
 std::string classValue(RegistryRoot root, const std::string& key, const std::string& name = "")
 {
-    const auto text = platform::readRegistryText(root, platform::fromUtf8("Software\\Classes\\" + key), platform::fromUtf8(name), 1024);
+    const auto text = platform::readRegistryText(root, platform::fromUtf8("Software\\Classes\\" + key),
+                                                 platform::fromUtf8(name), 1024);
     return text ? platform::toUtf8(*text) : "missing";
 }
 
@@ -69,7 +70,8 @@ std::string outputOfLoaderScript()
     setClassKey("ovarin.ScriptStage\\CLSID", stageClassId);
     setClassKey("CLSID\\" + stageClassId + "\\InprocServer32", binary("script_stage.dll"));
     EXPECT_EQ(RegSetKeyValueA(HKEY_CLASSES_ROOT, ("CLSID\\" + stageClassId + "\\InprocServer32").c_str(),
-                              "ThreadingModel", REG_SZ, "Apartment", sizeof "Apartment"), ERROR_SUCCESS);
+                              "ThreadingModel", REG_SZ, "Apartment", sizeof "Apartment"),
+              ERROR_SUCCESS);
 
     const fs::path script = test::writeFile("loader.vbs", R"(
         Set stage = CreateObject("ovarin.ScriptStage")
@@ -119,7 +121,8 @@ TEST(ComServer, SurvivesMisuseAndStaysLoadedWhileItsObjectLives)
     ASSERT_TRUE(getClassObject && canUnloadNow);
 
     ComPtr<IClassFactory> factory;
-    EXPECT_EQ(getClassObject(IID_Iovarin2d, IID_IClassFactory, reinterpret_cast<void**>(factory.put())), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(getClassObject(IID_Iovarin2d, IID_IClassFactory, reinterpret_cast<void**>(factory.put())),
+              CLASS_E_CLASSNOTAVAILABLE);
     ASSERT_EQ(getClassObject(CLSID_ovarin2d, IID_IClassFactory, reinterpret_cast<void**>(factory.put())), S_OK);
     ComPtr<Iovarin2d> object;
     ASSERT_EQ(factory->CreateInstance(nullptr, IID_Iovarin2d, reinterpret_cast<void**>(object.put())), S_OK);
