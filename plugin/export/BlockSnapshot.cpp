@@ -9,13 +9,13 @@ namespace {
 constexpr Point3d kOrigin;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-/// In world coordinates, as `Move` wants it. A reference without bounds is its insertion point.
-Point3d centreOf(const IAcadBlockReferencePtr& reference)
+/// In world coordinates, as `Move` wants it. A reference without bounds has none, and could not be zoomed to either.
+std::optional<Point3d> centreOf(const IAcadBlockReferencePtr& reference)
 {
     Point3d lowest;
     Point3d highest;
     if (FAILED(reference.GetBoundingBox(lowest, highest)))
-        return reference.GetInsertionPoint();
+        return std::nullopt;
     return (lowest.to<vectorC3d>() + highest.to<vectorC3d>()) * 0.5;
 }
 
@@ -35,10 +35,10 @@ HRESULT BlockSnapshot::write(const std::optional<Point3d>& basePoint) const
     if (!basePoint)
         reference.PutRotation(0.0);
 
-    const Point3d base = basePoint ? *basePoint : centreOf(reference);
-    if (FAILED(reference.Move(base, kOrigin)))
+    const std::optional<Point3d> base = basePoint ? basePoint : centreOf(reference);
+    if (!base || FAILED(reference.Move(*base, kOrigin)))
         return E_FAIL;
-    ScopeExit moveBack([&] { reference.Move(kOrigin, base); });
+    ScopeExit moveBack([&] { reference.Move(kOrigin, *base); });
 
     if (!zoomTo(application, reference))
         return E_FAIL;
@@ -50,7 +50,7 @@ HRESULT BlockSnapshot::write(const std::optional<Point3d>& basePoint) const
         return E_FAIL;
 
     // The guards cannot report a failure, so the way back is taken by hand. A step that fails gets a second try.
-    if (FAILED(reference.Move(kOrigin, base)))
+    if (FAILED(reference.Move(kOrigin, *base)))
         return E_FAIL;
     moveBack.dismiss();
     reference.PutRotation(rotation);
