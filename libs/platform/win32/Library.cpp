@@ -4,26 +4,10 @@
 
 #include <windows.h>
 
-#include <psapi.h>
-
 namespace ovarin::platform {
 namespace {
 
 constexpr unsigned kFileNameCapacity = 2048;
-
-std::vector<HMODULE> moduleHandles()
-{
-    DWORD bytes = 0;
-    if (!EnumProcessModules(GetCurrentProcess(), nullptr, 0, &bytes))
-        return {};
-
-    std::vector<HMODULE> handles(bytes / sizeof(HMODULE));
-    if (!EnumProcessModules(GetCurrentProcess(), handles.data(), bytes, &bytes))
-        return {};
-    // Another thread may have loaded or freed a library between the two calls.
-    handles.resize(std::min<std::size_t>(handles.size(), bytes / sizeof(HMODULE)));
-    return handles;
-}
 
 } // namespace
 
@@ -44,13 +28,19 @@ void* Library::find(const char* exportName) const
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), exportName));
 }
 
+// EnumProcessModules reads even its own process as a debugger would, which an emulated 32-bit Wine cannot do.
 std::vector<ModuleImage> loadedModules()
 {
     std::vector<ModuleImage> images;
-    for (HMODULE handle : moduleHandles()) {
-        MODULEINFO module{};
-        if (GetModuleInformation(GetCurrentProcess(), handle, &module, sizeof module))
-            images.push_back({reinterpret_cast<std::uintptr_t>(module.lpBaseOfDll), module.SizeOfImage});
+    MEMORY_BASIC_INFORMATION region{};
+    for (std::uintptr_t address = 0; VirtualQuery(reinterpret_cast<void*>(address), &region, sizeof region) != 0;
+         address += region.RegionSize) {
+        if (region.Type != MEM_IMAGE)
+            continue;
+        const auto base = reinterpret_cast<std::uintptr_t>(region.AllocationBase);
+        if (images.empty() || images.back().base != base)
+            images.push_back({base, 0});
+        images.back().size = address + region.RegionSize - base;
     }
     return images;
 }
