@@ -4,7 +4,7 @@
 #include "libs/platform/ComError.h"
 #include "plugin/entry/com/Iovarin2d.h"
 #include "plugin/entry/com/RegistryScript.h"
-#include "resources/com/ResourceIds.h"
+#include "plugin/entry/com/ResourceIds.h"
 
 #include <atomic>
 
