@@ -201,8 +201,9 @@ void Stage::dropPicks()
 
 void Stage::check(const std::string& when, const json& expected)
 {
+    const std::string prefix = when + ", ";
     for (const std::string& difference : differences(expected, outcome()))
-        failures_.push_back(when + ", " + difference);
+        failures_.push_back(prefix + difference);
 }
 
 json Stage::logOutcome() const
