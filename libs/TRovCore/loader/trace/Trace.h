@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 // Code tracing on the channel "korvida.codetrack". While that channel's level is above `LogLevel::trace`, each of
@@ -48,7 +49,7 @@ const Result& mzComCodeTrackReturn(const Result& result, const SourceSpot& where
 {
     if constexpr (std::same_as<Result, mzComStringC>)
         detail::traceReturn(where, result);
-    else if constexpr (std::integral<Result> && sizeof(Result) <= sizeof(std::int32_t))
+    else if constexpr (std::integral<Result> && std::numeric_limits<Result>::digits <= 32)
         detail::traceReturn(where, static_cast<std::int32_t>(result));
     else
         detail::traceReturnOfUnknown(where);
