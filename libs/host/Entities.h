@@ -20,6 +20,12 @@ public:
 
     mzComStringC GetObjectName() const { return get<mzComStringC>(u"ObjectName"); }
     ObjectId GetObjectID() const { return get<ObjectId>(u"ObjectID"); }
+    /// For the few members that take 32 bits on every host. A 64-bit host keeps a second identifier for them.
+    std::int32_t GetObjectID32() const
+    {
+        return get<std::int32_t>(sizeof(ObjectId) == sizeof(std::int32_t) ? u"ObjectID" : u"ObjectID32");
+    }
+
     IAcadDocumentPtr GetDocument() const;
     HRESULT get_Document(IAcadDocumentPtr& document) const;
     HRESULT Delete() const { return tryCall(u"Delete"); }

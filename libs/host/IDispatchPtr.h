@@ -165,6 +165,8 @@ private:
         return {kIsObject<Value> ? Variant(static_cast<IDispatch*>(nullptr)) : Variant(), true};
     }
 
+    static detail::Argument pack(const detail::Argument& argument) { return argument; }
+
     template <class Result>
     static HRESULT unpack(const Variant& value, Result& result)
     {

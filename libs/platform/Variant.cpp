@@ -4,6 +4,7 @@
 #include "libs/platform/ComError.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <new>
 
@@ -121,6 +122,23 @@ Variant Variant::arrayOf(std::span<const Variant> values)
     return result;
 }
 
+Variant Variant::tableOf(const TextPairs& rows)
+{
+    std::array<SAFEARRAYBOUND, 2> bounds{{{static_cast<ULONG>(rows.size()), 0}, {2, 0}}};
+    Variant result;
+    result.value_.parray = SafeArrayCreate(VT_BSTR, 2, bounds.data());
+    if (!result.value_.parray) {
+        throw std::bad_alloc();
+    }
+    result.value_.vt = VT_ARRAY | VT_BSTR;
+    auto* cells = static_cast<BSTR*>(result.value_.parray->pvData);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        cells[row] = Bstr(rows[row].first).detach();
+        cells[rows.size() + row] = Bstr(rows[row].second).detach();
+    }
+    return result;
+}
+
 VARIANT* Variant::put() noexcept
 {
     VariantClear(&value_);
@@ -207,6 +225,25 @@ std::optional<std::vector<Variant>> Variant::toArray() const
         elements.push_back(copyOf(reference));
     }
     return elements;
+}
+
+std::optional<Variant::TextPairs> Variant::toTable() const
+{
+    if (type() != (VT_ARRAY | VT_BSTR) || !value_.parray || value_.parray->cDims != 2) {
+        return std::nullopt;
+    }
+    // An array keeps its bounds in reverse order, and its cells column by column.
+    const SAFEARRAYBOUND* bounds = value_.parray->rgsabound;
+    if (bounds[0].cElements < 2) {
+        return std::nullopt;
+    }
+    const std::size_t rowCount = bounds[1].cElements;
+    const auto* cells = static_cast<const BSTR*>(value_.parray->pvData);
+    TextPairs rows;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        rows.emplace_back(viewOf(cells[row]), viewOf(cells[rowCount + row]));
+    }
+    return rows;
 }
 
 std::span<const double> Variant::doubles() const noexcept

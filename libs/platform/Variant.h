@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@ namespace ovarin {
 /// Owns an Automation value. Copies are deep.
 class Variant {
 public:
+    /// The rows of a table of texts with two columns.
+    using TextPairs = std::vector<std::pair<std::u16string, std::u16string>>;
+
     Variant() = default;
     explicit Variant(bool flag) noexcept;
     explicit Variant(std::int16_t number) noexcept;
@@ -38,6 +42,8 @@ public:
     static Variant arrayOf(std::span<const std::int64_t> numbers);
     static Variant arrayOf(std::span<const ComPtr<IDispatch>> objects);
     static Variant arrayOf(std::span<const Variant> values);
+    /// An array of texts with two dimensions: rows, then the two columns.
+    static Variant tableOf(const TextPairs& rows);
 
     Variant(const Variant& other) : Variant(copyOf(other.value_)) {}
     Variant(Variant&& other) noexcept : value_(other.detach()) {}
@@ -77,6 +83,8 @@ public:
     std::optional<ComPtr<IDispatch>> toObject() const;
     /// Copies of the elements of an array of one dimension.
     std::optional<std::vector<Variant>> toArray() const;
+    /// The first two columns of an array of texts with two dimensions.
+    std::optional<TextPairs> toTable() const;
     /// The elements of an array of doubles, valid as long as this value is; none for any other value.
     std::span<const double> doubles() const noexcept;
 

@@ -79,6 +79,12 @@ std::int32_t PluginConfiguration::GetUnits()
     return globalInteger(kInterfaceSection, "Units", "-1");
 }
 
+mzComStringC PluginConfiguration::GetBomName()
+{
+    const mzComStringC name = globalText(kInterfaceSection, "BOMNAME", "");
+    return name.isEmpty() ? "MAIN" : name;
+}
+
 mzComStringC PluginConfiguration::GetBlockPassword()
 {
     return globalText(kInterfaceSection, "BlockPassword", "");

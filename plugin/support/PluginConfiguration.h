@@ -29,6 +29,8 @@ public:
     static bool DoRegenerate();
     /// A unit code; -1 follows the drawing.
     static std::int32_t GetUnits();
+    /// The table that takes the bill-of-materials rows; never empty.
+    static mzComStringC GetBomName();
     /// A secret: never show or trace it.
     static mzComStringC GetBlockPassword();
     /// With environment variables resolved.

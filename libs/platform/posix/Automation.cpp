@@ -1,8 +1,10 @@
 #include "libs/platform/posix/Automation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -32,9 +34,25 @@ ULONG sizeOf(VARTYPE type)
     }
 }
 
-void* elementOf(const SAFEARRAY& array, ULONG index)
+std::size_t countOf(const SAFEARRAY& array)
 {
-    return static_cast<std::byte*>(array.pvData) + std::size_t{index} * array.cbElements;
+    return std::size_t{array.rgsabound[0].cElements} * (array.cDims == 2 ? array.rgsabound[1].cElements : 1);
+}
+
+void* elementOf(const SAFEARRAY& array, std::size_t index)
+{
+    return static_cast<std::byte*>(array.pvData) + index * array.cbElements;
+}
+
+/// A zero-filled array with the element type and the bounds of `shape`.
+SAFEARRAY* allocateLike(const SAFEARRAY& shape)
+{
+    auto* array = static_cast<SAFEARRAY*>(std::calloc(1, sizeof(SAFEARRAY) + countOf(shape) * shape.cbElements));
+    if (array) {
+        *array = shape;
+        array->pvData = array + 1;
+    }
+    return array;
 }
 
 /// Frees what the value of `type` at `place` owns.
@@ -84,10 +102,9 @@ HRESULT copyArray(const SAFEARRAY* source, SAFEARRAY*& target)
     if (!source) {
         return S_OK;
     }
-    const SAFEARRAYBOUND& bound = source->rgsabound[0];
-    target = SafeArrayCreateVector(source->elementType, bound.lLbound, bound.cElements);
+    target = allocateLike(*source);
     HRESULT result = target ? S_OK : E_OUTOFMEMORY;
-    for (ULONG index = 0; index < bound.cElements && SUCCEEDED(result); ++index) {
+    for (std::size_t index = 0; index < countOf(*source) && SUCCEEDED(result); ++index) {
         result = copyValue(source->elementType, elementOf(*source, index), elementOf(*target, index));
     }
     return result;
@@ -128,23 +145,26 @@ void SysFreeString(BSTR text)
     }
 }
 
-SAFEARRAY* SafeArrayCreateVector(VARTYPE elementType, LONG lowerBound, ULONG count)
+SAFEARRAY* SafeArrayCreate(VARTYPE elementType, UINT dimensions, SAFEARRAYBOUND* bounds)
 {
-    const ULONG size = sizeOf(elementType);
-    if (size == 0) {
+    SAFEARRAY shape{static_cast<WORD>(dimensions), elementType, sizeOf(elementType), nullptr, {}};
+    if (shape.cbElements == 0 || dimensions == 0 || dimensions > std::size(shape.rgsabound)) {
         return nullptr;
     }
-    auto* array = static_cast<SAFEARRAY*>(std::calloc(1, sizeof(SAFEARRAY) + std::size_t{size} * count));
-    if (array) {
-        *array = {1, elementType, size, array + 1, {{count, lowerBound}}};
-    }
-    return array;
+    std::reverse_copy(bounds, bounds + dimensions, shape.rgsabound);
+    return allocateLike(shape);
+}
+
+SAFEARRAY* SafeArrayCreateVector(VARTYPE elementType, LONG lowerBound, ULONG count)
+{
+    SAFEARRAYBOUND bound{count, lowerBound};
+    return SafeArrayCreate(elementType, 1, &bound);
 }
 
 HRESULT SafeArrayDestroy(SAFEARRAY* array)
 {
     if (array) {
-        for (ULONG index = 0; index < array->rgsabound[0].cElements; ++index) {
+        for (std::size_t index = 0; index < countOf(*array); ++index) {
             release(array->elementType, elementOf(*array, index));
         }
         std::free(array);

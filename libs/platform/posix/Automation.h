@@ -124,10 +124,12 @@ struct SAFEARRAY {
     VARTYPE elementType; ///< Ours alone: Windows has feature flags here.
     ULONG cbElements;
     void* pvData;
-    SAFEARRAYBOUND rgsabound[1];
+    SAFEARRAYBOUND rgsabound[2]; ///< The last dimension first.
 };
 
-/// A zero-filled array of one dimension; null for an unknown element type or without memory.
+/// A zero-filled array of one or two dimensions, in which the first index runs fastest. Null for an unknown element
+/// type or without memory.
+SAFEARRAY* SafeArrayCreate(VARTYPE elementType, UINT dimensions, SAFEARRAYBOUND* bounds);
 SAFEARRAY* SafeArrayCreateVector(VARTYPE elementType, LONG lowerBound, ULONG count);
 HRESULT SafeArrayDestroy(SAFEARRAY* array);
 
