@@ -21,7 +21,7 @@ namespace ovarin {
 ///     method without      throwIfFailed(X(arguments))  X(arguments)
 ///
 /// Both forms raise E_POINTER on an empty wrapper. After a failure a result that is an object is empty,
-/// and any other is as it was.
+/// and any other is as it was. A number that is not finite fails with E_INVALIDARG and never reaches the host.
 class IDispatchPtr {
 public:
     IDispatchPtr() = default;

@@ -3,6 +3,8 @@
 #include "libs/platform/Bstr.h"
 #include "libs/platform/ComError.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ovarin::detail {
@@ -26,6 +28,13 @@ HRESULT fail(HRESULT code, EXCEPINFO& exception, OnFailure onFailure)
         throw ComError(code, std::u16string(description.view()), std::u16string(source.view()));
     }
     return code;
+}
+
+/// Numbers come from delivered documents, and one that is not finite would spoil the drawing that stores it.
+bool isFinite(const Argument& argument)
+{
+    const auto finite = [](double number) { return std::isfinite(number); };
+    return finite(argument.value.toDouble().value_or(0.0)) && std::ranges::all_of(argument.value.doubles(), finite);
 }
 
 } // namespace
@@ -71,6 +80,9 @@ HRESULT invoke(IDispatch& object, DispatchIds* ids, const Request& request, std:
     // The host may call back during the call, and that may release the caller's reference.
     const ComPtr<IDispatch> held(&object);
     EXCEPINFO exception{};
+    if (!std::ranges::all_of(arguments, isFinite)) {
+        return fail(E_INVALIDARG, exception, request.onFailure);
+    }
     DISPID id = DISPID_UNKNOWN;
     HRESULT code = ids ? ids->find(object, request.member, id) : lookUp(object, request.member, id);
     if (SUCCEEDED(code)) {

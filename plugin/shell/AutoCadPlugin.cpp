@@ -3,6 +3,7 @@
 #include "libs/TRovCadComm/Application.h"
 #include "plugin/catalogue/AppProxy.h"
 #include "plugin/catalogue/MeasureProxy.h"
+#include "plugin/conversion/LayerManager.h"
 #include "plugin/import/ImportManager.h"
 #include "plugin/support/AutoCadUtilities.h"
 #include "plugin/support/PluginConfiguration.h"
@@ -80,6 +81,7 @@ void AutoCadPlugin::startCatalogue(const TraceFrame& frame)
 
 void AutoCadPlugin::startManagers(const TraceFrame& frame)
 {
+    LayerManager::InitInstance(application_);
     ImportManager::Initialize(application_);
     frame.checkpoint();
 
@@ -122,6 +124,7 @@ void AutoCadPlugin::shutDown() noexcept
     takeOff(menu_);
     guarded(UIManager::Teardown);
     guarded(ImportManager::Deinitialize);
+    guarded(LayerManager::Teardown);
     guarded(MeasureProxy::Teardown);
     guarded(AppProxy::Teardown);
     guarded(TRovCadComm::TRovCadCommTerm);

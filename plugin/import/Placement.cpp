@@ -1,0 +1,26 @@
+#include "plugin/import/Placement.h"
+
+#include "plugin/support/PluginConfiguration.h"
+
+namespace ovarin {
+
+Placement placementOf(const IAcadBlockReferencePtr& reference)
+{
+    return {reference.GetInsertionPoint().to<vectorC3d>(), reference.GetRotation()};
+}
+
+HRESULT insertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const Placement& placement,
+                    IAcadBlockReferencePtr& result)
+{
+    const vectorC3d& scale = placement.scale;
+    return parent.InsertBlock(placement.position, name, scale.x, scale.y, scale.z, placement.rotation,
+                              PluginConfiguration::GetBlockPassword(), result);
+}
+
+bool isNothingOrBlockReference(const IDispatchPtr& target)
+{
+    IAcadBlockReferencePtr reference;
+    return !target || SUCCEEDED(target.query(reference));
+}
+
+} // namespace ovarin
