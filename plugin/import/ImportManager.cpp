@@ -1,6 +1,9 @@
 #include "plugin/import/ImportManager.h"
 
 #include "libs/TRovCore/loader/trace/Trace.h"
+#include "plugin/import/manual/ManualStructure2dImportStrategy.h"
+#include "plugin/import/manual/ManualStructure2dNativeStrategy.h"
+#include "plugin/import/manual/ManualStructure3dImportStrategy.h"
 #include "plugin/support/ManagerSlot.h"
 
 #include <memory>
@@ -14,9 +17,12 @@ using Strategies = std::vector<std::unique_ptr<IImportStrategy>>;
 constinit ManagerSlot<Strategies> strategies;
 
 /// In the order in which they are asked.
-Strategies makeStrategies([[maybe_unused]] const IAcadApplicationPtr& pAcadApp)
+Strategies makeStrategies(const IAcadApplicationPtr& pAcadApp)
 {
     Strategies list;
+    list.push_back(std::make_unique<ManualStructure2dImportStrategy>(pAcadApp));
+    list.push_back(std::make_unique<ManualStructure3dImportStrategy>(pAcadApp));
+    list.push_back(std::make_unique<ManualStructure2dNativeStrategy>(pAcadApp));
     return list;
 }
 

@@ -17,6 +17,12 @@ HRESULT insertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const
                               PluginConfiguration::GetBlockPassword(), result);
 }
 
+HRESULT reinsertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const Placement& placement,
+                      IAcadBlockReferencePtr& reference)
+{
+    return FAILED(reference.Delete()) || FAILED(insertBlock(parent, name, placement, reference)) ? E_FAIL : S_OK;
+}
+
 bool isNothingOrBlockReference(const IDispatchPtr& target)
 {
     IAcadBlockReferencePtr reference;

@@ -21,6 +21,11 @@ Placement placementOf(const IAcadBlockReferencePtr& reference);
 HRESULT insertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const Placement& placement,
                     IAcadBlockReferencePtr& result);
 
+/// Exchanges `reference` for a new one to the same block. A reference has only the attributes that its block defined
+/// when it was inserted. E_FAIL when the host refuses either step.
+HRESULT reinsertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const Placement& placement,
+                      IAcadBlockReferencePtr& reference);
+
 /// The targets that a 2D document can replace. An object that cannot be asked is none of them.
 bool isNothingOrBlockReference(const IDispatchPtr& target);
 

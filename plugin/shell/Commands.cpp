@@ -8,6 +8,9 @@
 #include "plugin/catalogue/AppProxy.h"
 #include "plugin/export/BlockExportStrategy.h"
 #include "plugin/import/ImportManager.h"
+#include "plugin/import/manual/ManualStructure2dImportStrategy.h"
+#include "plugin/import/manual/ManualStructure2dNativeStrategy.h"
+#include "plugin/import/manual/ManualStructure3dImportStrategy.h"
 #include "plugin/support/AutoCadUtilities.h"
 #include "plugin/support/Formats.h"
 #include "plugin/support/IUIManager.h"
@@ -32,18 +35,17 @@ bool is3dPart(const IAcadBlockReferencePtr& reference)
     IAcadBlockPtr block;
     AutoCadUtilities::GetBlockFromBlockReference(reference.GetDocument(), reference, block);
     IAcadAttributePtr mark;
-    AutoCadUtilities::GetBlockAttribute(block, "TROV_3D", mark);
+    AutoCadUtilities::GetBlockAttribute(block, ManualStructure3dImportStrategy::kMarkTag, mark);
     return static_cast<bool>(mark);
 }
 
 /// Batch conversion always builds plain blocks. Null for an unknown command.
-std::unique_ptr<IImportStrategy> conversionStrategy(const mzComStringC& command,
-                                                    [[maybe_unused]] const IAcadApplicationPtr& application)
+std::unique_ptr<IImportStrategy> conversionStrategy(const mzComStringC& command, const IAcadApplicationPtr& application)
 {
     if (command == kConvertNeutralDocument)
-        return nullptr;
+        return std::make_unique<ManualStructure2dImportStrategy>(application);
     if (command == formats::kNative)
-        return nullptr;
+        return std::make_unique<ManualStructure2dNativeStrategy>(application);
     return nullptr;
 }
 
