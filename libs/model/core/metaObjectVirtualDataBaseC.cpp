@@ -2,6 +2,7 @@
 
 #include "libs/platform/Guard.h"
 
+#include <new>
 #include <utility>
 
 namespace ovarin {
@@ -22,15 +23,17 @@ bool chainHolds(metaTreePtrT chain, metaTreePtrT node)
     return static_cast<bool>(chain);
 }
 
-/// Releases an owned chain except for one node in it, and returns the node that now stands for that one.
-metaTreePtrT releaseAllBut(metaTreePtrT chain, metaTreePtrT kept)
+/// Releases an owned chain except for one node in it. That one keeps its handle, so views of it stay valid.
+void releaseAllBut(metaTreePtrT chain, metaTreePtrT kept)
 {
     if (kept == chain)
-        return kept;
-    // A node cannot be taken out of an unattached chain, only copied.
-    kept = kept.parent() ? kept.unlink() : kept.copy(TreeScope::nodeOnly);
-    chain.release();
-    return kept;
+        return;
+    // Only a child can be detached, so the chain is given a parent first.
+    const metaTreePtrT parent = metaTreeApi::createKeyedNode(u"CHAIN");
+    if (!parent.append(chain))
+        throw std::bad_alloc();
+    kept.unlink();
+    parent.release();
 }
 
 } // namespace
@@ -84,7 +87,8 @@ void metaObjectVirtualDataBaseC::attach(metaTreePtrT node, Ownership ownership)
 {
     if (ownership_ == Ownership::own) {
         if (chainHolds(node_, topOf(node))) {
-            node_ = releaseAllBut(node_, node);
+            releaseAllBut(node_, node);
+            node_ = node;
             return;
         }
         node_.release();

@@ -68,7 +68,9 @@ TEST_F(Wrapper, AnOwnerThatTurnsToItsOwnTreeKeepsWhatItTurnsTo)
     EXPECT_EQ(print(owner, TreeScope::withSiblings), "(A (B (C 1) (D))) (E (F))");
 
     auto second = owner;
-    second.attach(second.getHandle().nextSibling());
+    const TwoBases sibling(second.getHandle().nextSibling());
+    second = sibling;
+    EXPECT_EQ(second.getHandle(), sibling.getHandle());
     EXPECT_EQ(print(second), "(E (F))");
 
     owner = owner.child<TwoBases>(u"B");
