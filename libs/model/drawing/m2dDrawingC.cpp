@@ -3,6 +3,8 @@
 #include "libs/model/drawing/CenterLines.h"
 #include "libs/model/geometry/BoundingBox.h"
 
+#include <vector>
+
 namespace ovarin {
 
 bool m2dDrawingItemsC::getBoundingBox(vectorC2d& min, vectorC2d& max) const
@@ -30,8 +32,19 @@ void m2dDrawingC::mergeCenterLines() const
 std::uint32_t m2dDrawingC::approximateShapes(ApproximationMode mode, const pageMemC<mzComStringC>& keys) const
 {
     std::uint32_t created = 0;
-    for (const m2dDocumentC& item : getDrawingItems().children<m2dDocumentC>())
-        created += item.approximateShapes(mode, keys);
+
+    // A drawing within a drawing waits here: a recursion would go as deep as the document likes.
+    std::vector<metaTreePtrT> drawings{getHandle()};
+    while (!drawings.empty()) {
+        const m2dDrawingC drawing(drawings.back());
+        drawings.pop_back();
+        for (const m2dDocumentC& item : drawing.getDrawingItems().children<m2dDocumentC>()) {
+            if (item.isKind(classKey()))
+                drawings.push_back(item.getHandle());
+            else
+                created += item.approximateShapes(mode, keys);
+        }
+    }
     return created;
 }
 

@@ -134,5 +134,16 @@ TEST(Approximation, ADrawingSumsOverItsDocuments)
     EXPECT_EQ(drawing.approximateShapes(ApproximationMode::allButListed, {}), 3U);
 }
 
+TEST(Approximation, NoNestOfDrawingsIsTooDeep)
+{
+    const auto outermost = metaObjectC::create<m2dDrawingC>();
+    auto innermost = outermost.as<m2dDrawingC>();
+    for (int depth = 0; depth < 30'000; ++depth)
+        innermost = innermost.getDrawingItems().addChild<m2dDrawingC>();
+    innermost.getDrawingItems().add().getFigurItems().appendChild(test::parseTree("(LINE (POINT 0 0) (POINT 1 1))"));
+
+    EXPECT_EQ(outermost.approximateShapes(ApproximationMode::allButListed, {}), 1U);
+}
+
 } // namespace
 } // namespace ovarin
