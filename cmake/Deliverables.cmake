@@ -24,7 +24,7 @@ function(ovarin_deliverable release bits)
     configure_file("${PROJECT_SOURCE_DIR}/plugin/support/Deliverable.cpp.in" ${name}.cpp @ONLY)
     ovarin_module(${library}
         SOURCES "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp"
-        USES ${translationSet}_translations ${name}_translations ${arg_WITH})
+        USES process_exit ${translationSet}_translations ${name}_translations ${arg_WITH})
 
     if(WIN32)
         target_link_libraries(${library} PRIVATE com_resources)

@@ -20,6 +20,7 @@ enum class ExitPriority : std::int32_t {
 using ExitCleanup = void (*)();
 
 /// Has `cleanup` run when this library is unloaded, after its static objects have been destroyed. Any thread may call.
+/// When the process ends with the plug-in still loaded, neither happens (`process_exit` in libs/platform).
 void TRovRegisterExitCleanup(ExitCleanup cleanup, ExitPriority priority);
 
 /// Runs and discards the cleanups registered so far, highest priority first. One that is registered meanwhile waits

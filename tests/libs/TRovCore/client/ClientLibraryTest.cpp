@@ -12,6 +12,7 @@
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,40 @@ TEST(ClientLibrary, WorksWithTheInstallationAndLeavesNothingBehind)
     }
     EXPECT_TRUE(boxes.shown().empty());
     runtimeControl().reset();
+}
+
+/// `onCall` hears of every call that the engine receives from now on.
+void watchEngine(std::function<void()> onCall)
+{
+    runtimeControl().setLogSink([onCall](const standin::LogLine&) { onCall(); });
+    runtimeControl().setChannelLevel(standin::kEngineChannel, 0);
+}
+
+[[noreturn]] void exitWithTheEngineRunning()
+{
+    const Sample sample;
+    const bool ready = sample.run("start") == "started" && sample.run("keep") == "kept";
+    watchEngine(std::abort);
+    std::exit(ready ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+[[noreturn]] void exitWhileAnotherThreadStartsTheEngine()
+{
+    const Sample sample;
+    std::promise<void> insideTheLock;
+    watchEngine([&] {
+        insideTheLock.set_value();
+        std::this_thread::sleep_for(1h);
+    });
+    std::thread([&] { sample.run("start"); }).detach();
+    insideTheLock.get_future().wait();
+    std::exit(EXIT_SUCCESS);
+}
+
+TEST(ClientLibrary, NeitherCallsTheRuntimeNorWaitsForALockWhenTheProcessEnds)
+{
+    EXPECT_EXIT(exitWithTheEngineRunning(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_EXIT(exitWhileAnotherThreadStartsTheEngine(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 /// A copy of the sample in a folder of its own, away from the build's start.env and installation.

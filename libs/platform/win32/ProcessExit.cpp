@@ -1,0 +1,19 @@
+// The library's entry point, in front of the C run-time's. See `process_exit` in ../CMakeLists.txt.
+
+#include <windows.h>
+
+extern "C" {
+
+/// Constructs the static objects when the library is attached, and destroys them when it is detached.
+BOOL WINAPI DllMainCRTStartup(HANDLE library, DWORD reason, void* reserved);
+
+// The label keeps the name undecorated on 32-bit Windows, so that the linker is told one name for both.
+BOOL WINAPI ovarinLibraryEntry(HANDLE library, DWORD reason, void* reserved) __asm__("ovarinLibraryEntry");
+
+BOOL WINAPI ovarinLibraryEntry(HANDLE library, DWORD reason, void* reserved)
+{
+    const bool processIsEnding = reason == DLL_PROCESS_DETACH && reserved != nullptr;
+    return processIsEnding ? TRUE : DllMainCRTStartup(library, reason, reserved);
+}
+
+} // extern "C"
