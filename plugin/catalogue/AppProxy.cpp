@@ -113,6 +113,7 @@ mzComVariantArrayC AppProxy::GetServerApplications(const mzComStringC& format)
 
 int AppProxy::run(HRESULT (IAutoCadPlugin::*command)())
 {
+    const auto running = keepRunning(plugin_);
     if (plugin_)
         (plugin_->*command)();
     return kDone;
@@ -174,6 +175,7 @@ bool AppProxy::IsMechanical()
 int AppProxy::ConvertFile(const mzComStringC& command, const mzComStringC& sourceFile, const mzComStringC& targetFile,
                           bool batched)
 {
+    const auto running = keepRunning(plugin_);
     return plugin_ && SUCCEEDED(plugin_->ConvertFile(command, sourceFile, targetFile, batched)) ? kDone : 0;
 }
 
@@ -213,6 +215,7 @@ mzComStringC AppProxy::CadVersion()
 mzStatus AppProxy::showMessageBox(const mzComStringC& msg, std::int32_t, std::int32_t&)
 {
     const auto show = [&] {
+        const auto running = keepRunning(plugin_);
         if (plugin_)
             plugin_->DisplayBoxMessage("VANTaro", msg);
         return kStatusOk;

@@ -53,6 +53,11 @@ void CallbackHandler::initialize(const mzComStringC& format, const mzComStringC&
 int CallbackHandler::onExport(mzIDispatchC server)
 {
     return traced("onExport(server)", [&] {
+        // The new part would be written over the file of the one that is being placed.
+        if (plugin_ && plugin_->IsImporting())
+            return kNotHandled;
+
+        const auto running = keepRunning(plugin_);
         mzComStringC format = getOutFormat();
         const DeliveryChannel* channel = channelOf(format);
         if (!channel)

@@ -17,7 +17,8 @@ public:
     /// Opens the connection. The one for the native format also tells the catalogue where to check parts out.
     void initialize(const mzComStringC& format, const mzComStringC& version);
 
-    /// 0 when the connection's format is none of the three configured ones; else 1, whatever came of the import.
+    /// 0 when the connection's format is none of the three configured ones, or another import is under way; else 1,
+    /// whatever came of the import.
     int onExport(mzIDispatchC server) override;
     int onCancel(mzIDispatchC server) override;
     int onUpdate(mzIDispatchC server) override;

@@ -82,6 +82,7 @@ mzStatus MeasureProxy::SetPlugin(IAutoCadPlugin* plugin)
 mzStatus MeasureProxy::measureDistanceChainStart(const mzComStringC&, int minDist, int maxDist, int)
 {
     return traced("measureDistanceChainStart(topic, minDist, maxDist, filter)", [&] {
+        const auto running = keepRunning(plugin_);
         points_.clear();
         aborted_ = false;
         minPoints_ = pointsFor(minDist);
@@ -174,7 +175,9 @@ bool MeasureProxy::pickPoint()
     vectorC3d point;
     if (!plugin_ || FAILED(plugin_->SelectPoint3D(TranslateText("Punkt selektieren"), point.x, point.y, point.z)))
         return false;
-    points_.append(point);
+    // The host handles the escape of an abort in its own time, so a click can still come first.
+    if (!aborted_)
+        points_.append(point);
     return true;
 }
 

@@ -38,7 +38,7 @@ HRESULT AppEventsHandler::SetEventHandlingState(bool state)
     if (state)
         point.Advise(*this, cookie_);
     else
-        point.Unadvise(cookie_);
+        point.Unadvise(std::exchange(cookie_, 0));
     connected_ = state;
     return S_OK;
 }

@@ -31,16 +31,21 @@ void takeOff(std::unique_ptr<IUIComponent>& component) noexcept
 
 } // namespace
 
-std::unique_ptr<IAutoCadPlugin> IAutoCadPlugin::Create(const IDispatchPtr& pAcadApp)
+std::shared_ptr<IAutoCadPlugin> IAutoCadPlugin::Create(const IDispatchPtr& pAcadApp)
 {
-    return traced("Create(pAcadApp)", [&]() -> std::unique_ptr<IAutoCadPlugin> {
+    return traced("Create(pAcadApp)", [&]() -> std::shared_ptr<IAutoCadPlugin> {
         if (!pAcadApp)
             throw ComError(E_POINTER);
         IAcadApplicationPtr application;
         if (isRunning || FAILED(pAcadApp.query(application)))
             return nullptr;
-        return std::make_unique<AutoCadPlugin>(std::move(application));
+        return std::make_shared<AutoCadPlugin>(std::move(application));
     });
+}
+
+bool IAutoCadPlugin::IsRunning()
+{
+    return isRunning;
 }
 
 AutoCadPlugin::AutoCadPlugin(IAcadApplicationPtr pAcadApp) : application_(std::move(pAcadApp))

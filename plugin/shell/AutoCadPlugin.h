@@ -32,6 +32,7 @@ public:
     HRESULT LoadTR2() override;
     HRESULT Export() override;
     HRESULT OnImport(mzComStringC& format, mzComStringC& fileName) override;
+    bool IsImporting() const override { return importing_; }
     HRESULT CallBack(std::int32_t key) override;
     HRESULT SelectPoint3D(const mzComStringC& message, double& x, double& y, double& z) override;
     HRESULT AbortCommand() override;
@@ -72,6 +73,8 @@ private:
     std::unique_ptr<IUIComponent> menu_;
     std::unique_ptr<IUIComponent> toolbar_;
     PendingCommand pending_;
+    /// The strategies and their managers serve one import at a time.
+    bool importing_ = false;
     mzComStringC lastFormat_;
     mzComStringC lastFileName_;
     ComPtr<AppEventsHandler> events_;

@@ -152,6 +152,10 @@ HRESULT AutoCadPlugin::ConvertFile(const mzComStringC& command, const mzComStrin
                                    const mzComStringC& targetFile, bool batched)
 {
     return traced("ConvertFile(command, sourceFile, targetFile, batched)", [&] {
+        if (std::exchange(importing_, true))
+            return E_FAIL;
+        const ScopeExit finished([this] { importing_ = false; });
+
         const IAcadDocumentPtr document = application_.GetDocuments().Add();
         document.Activate();
 
@@ -176,6 +180,10 @@ HRESULT AutoCadPlugin::ConvertFile(const mzComStringC& command, const mzComStrin
 HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
 {
     return traced("OnImport(format, fileName)", [&] {
+        if (std::exchange(importing_, true))
+            return E_FAIL;
+        const ScopeExit finished([this] { importing_ = false; });
+
         const IAcadDocumentPtr document = GetCurrentDocument();
         if (format.isEmpty())
             format = lastFormat_;

@@ -11,13 +11,16 @@ namespace ovarin {
 class AppEventsHandler;
 class IUIManager;
 
-/// The plug-in object. Creating it starts the plug-in and deleting it shuts the plug-in down; one exists at a time.
-/// Everything runs on the host's thread. An operation may raise the `ComError` of a failed host call.
-class IAutoCadPlugin {
+/// The plug-in object. Creating it starts the plug-in and letting go of it shuts the plug-in down; one exists at a
+/// time. Everything runs on the host's thread. An operation may raise the `ComError` of a failed host call.
+class IAutoCadPlugin : public std::enable_shared_from_this<IAutoCadPlugin> {
 public:
     /// Starts the plug-in in that host. Null when `pAcadApp` is not the host application, or the plug-in runs already.
     /// Raises when it is empty or the start-up fails, and then leaves nothing behind.
-    static std::unique_ptr<IAutoCadPlugin> Create(const IDispatchPtr& pAcadApp);
+    static std::shared_ptr<IAutoCadPlugin> Create(const IDispatchPtr& pAcadApp);
+
+    /// From the beginning of the start-up to the end of the shut-down.
+    static bool IsRunning();
 
     virtual ~IAutoCadPlugin() = default;
 
@@ -50,6 +53,8 @@ public:
 
     /// Where every delivered part arrives. An empty format or file name becomes that of the last import.
     virtual HRESULT OnImport(mzComStringC& format, mzComStringC& fileName) = 0;
+    /// Whether `OnImport` or `ConvertFile` is under way, perhaps waiting in a pick. Meanwhile both give E_FAIL.
+    virtual bool IsImporting() const = 0;
 
     /// Runs the catalogue's command of that key. Never raises and always succeeds.
     virtual HRESULT CallBack(std::int32_t key) = 0;
@@ -58,5 +63,12 @@ public:
     /// Ends the pick that is open.
     virtual HRESULT AbortCommand() = 0;
 };
+
+/// Puts the shut-down off for as long as the result lives. Whoever calls something that waits for the user needs this,
+/// since the host may let go of the plug-in meanwhile. Empty for null, and during start-up and shut-down.
+[[nodiscard]] inline std::shared_ptr<IAutoCadPlugin> keepRunning(IAutoCadPlugin* plugin)
+{
+    return plugin ? plugin->weak_from_this().lock() : nullptr;
+}
 
 } // namespace ovarin

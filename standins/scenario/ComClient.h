@@ -18,8 +18,10 @@ public:
 
     virtual void init(IDispatch* hostApplication) = 0;
     virtual void callBack(std::int32_t key) = 0;
-    /// Lets go of the object, after which the library must agree to be unloaded.
+    /// Lets go of the object.
     virtual void release() = 0;
+    /// Whether the library agrees to be unloaded.
+    virtual bool canUnloadNow() const = 0;
 };
 
 } // namespace ovarin::standin

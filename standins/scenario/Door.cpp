@@ -46,6 +46,8 @@ public:
 
     void unload() override
     {
+        if (com_ && !com_->canUnloadNow())
+            throw std::runtime_error("the library does not agree to be unloaded");
         com_.reset();
         library_ = {};
     }

@@ -96,9 +96,12 @@ void Stage::start()
 
 void Stage::stop()
 {
-    if (!std::exchange(running_, false))
+    if (!running_)
         return;
     door_->stop();
+    if (openPicks_ > 0)
+        return;
+    running_ = false;
     held_ = {{"host", host_.liveObjects()}, {"catalogue", catalogue_.liveObjects()}};
 
     host_.disconnectSinks();
@@ -183,6 +186,8 @@ void Stage::queuePick(json answer)
     const json steps = answer.at("meanwhile");
     answer.erase("meanwhile");
     host_.pick(answer.empty() ? "cancel" : answer, [this, steps] {
+        ++openPicks_;
+        const ScopeExit closed([this] { --openPicks_; });
         // This runs inside a call of the plug-in's, which no exception may cross.
         try {
             for (const json& step : steps)

@@ -32,7 +32,8 @@ public:
     /// Plays the whole scenario, from start-up to shut-down, and checks its final expectation.
     void run();
 
-    /// Both do nothing when the plug-in is in that state already. `stop` also unloads it.
+    /// Both do nothing when the plug-in is in that state already. `stop` also unloads it; while a pick is open, that
+    /// is left to the next `stop`.
     void start();
     void stop();
     void play(const nlohmann::json& step);
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Door> door_;
 
     bool running_ = false;
+    int openPicks_ = 0;
     std::size_t runtimeBeforeStart_ = 0;
     std::size_t stepsPlayed_ = 0;
     std::size_t unusedPicks_ = 0;

@@ -34,6 +34,7 @@ private:
     HRESULT LoadTR2() override { unexpected(); }
     HRESULT Export() override { unexpected(); }
     HRESULT OnImport(mzComStringC&, mzComStringC&) override { unexpected(); }
+    bool IsImporting() const override { unexpected(); }
     HRESULT CallBack(std::int32_t) override { unexpected(); }
     HRESULT SelectPoint3D(const mzComStringC&, double&, double&, double&) override { unexpected(); }
     HRESULT AbortCommand() override { unexpected(); }

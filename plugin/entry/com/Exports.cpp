@@ -5,6 +5,7 @@
 #include "plugin/entry/com/Covarin2dModule.h"
 #include "plugin/entry/com/Iovarin2d.h"
 #include "plugin/entry/com/ovarin2d.h"
+#include "plugin/support/IAutoCadPlugin.h"
 
 using namespace ovarin;
 
@@ -27,7 +28,8 @@ HRESULT resultOf(void (*step)())
 
 STDAPI DllCanUnloadNow()
 {
-    return Covarin2dModule::GetLockCount() == 0 ? S_OK : S_FALSE;
+    // The plug-in outlives its COM object for as long as a call into it waits for the user.
+    return Covarin2dModule::GetLockCount() == 0 && !IAutoCadPlugin::IsRunning() ? S_OK : S_FALSE;
 }
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** object)

@@ -41,9 +41,8 @@ public:
         if (!key)
             return E_POINTER;
         // The command can wait in a pick, during which the host may let go of this object.
-        const ComPtr<ovarin2d> keepAlive(this);
-        if (plugin_)
-            guarded([&] { plugin_->CallBack(*key); });
+        if (const auto plugin = plugin_)
+            guarded([&] { plugin->CallBack(*key); });
         return S_OK;
     }
 
@@ -88,6 +87,7 @@ public:
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                      EXCEPINFO* exception, UINT* argumentError) override
     {
+        const ComPtr<ovarin2d> keepAlive(this);
         return typeInfo_->Invoke(static_cast<Iovarin2d*>(this), member, flags, arguments, result, exception,
                                  argumentError);
     }
@@ -95,7 +95,7 @@ public:
 private:
     ULONG references_ = 0;
     ComPtr<ITypeInfo> typeInfo_;
-    std::unique_ptr<IAutoCadPlugin> plugin_;
+    std::shared_ptr<IAutoCadPlugin> plugin_;
 };
 
 class ClassFactory final : public IClassFactory {

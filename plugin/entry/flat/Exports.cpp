@@ -3,16 +3,18 @@
 #include "libs/platform/Guard.h"
 #include "plugin/support/IAutoCadPlugin.h"
 #include "plugin/support/IUIManager.h"
+#include "plugin/support/ManagerSlot.h"
 
 namespace ovarin {
 namespace {
 
-// No smart pointer: at unload it is too late for a shut-down, which calls the host and the catalogue.
-IAutoCadPlugin* thePlugin = nullptr;
+// In a slot: at unload it is too late for a shut-down, which calls the host and the catalogue.
+constinit ManagerSlot<std::shared_ptr<IAutoCadPlugin>> owner;
 
-IUIManager* uiManager()
+/// Null while the plug-in does not run. The caller's copy puts a shut-down off.
+std::shared_ptr<IAutoCadPlugin> thePlugin()
 {
-    return thePlugin ? thePlugin->GetUIManager() : nullptr;
+    return owner.get() ? *owner.get() : nullptr;
 }
 
 } // namespace
@@ -23,19 +25,23 @@ using namespace ovarin;
 HRESULT ovarinCreate(IDispatch* hostApplication)
 {
     return guarded(E_FAIL, [&] {
-        if (thePlugin)
+        const auto plugin = IAutoCadPlugin::Create(hostApplication);
+        if (!plugin)
             return S_FALSE;
-        thePlugin = IAutoCadPlugin::Create(hostApplication).release();
-        return thePlugin ? S_OK : S_FALSE;
+        owner.create(plugin);
+        return S_OK;
     });
 }
 
 void ovarinDelete()
 {
-    guarded([] { delete std::exchange(thePlugin, nullptr); });
+    guarded([] { owner.destroy(); });
 }
 
 HRESULT ovarinExecuteCommand(std::int32_t key)
 {
-    return guarded(E_FAIL, [&] { return uiManager() && uiManager()->ExecuteCommand(key) ? S_OK : S_FALSE; });
+    return guarded(E_FAIL, [&] {
+        const auto plugin = thePlugin();
+        return plugin && plugin->GetUIManager()->ExecuteCommand(key) ? S_OK : S_FALSE;
+    });
 }

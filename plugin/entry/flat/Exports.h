@@ -12,7 +12,7 @@
 /// a failure code when the start-up raised.
 OVARIN_EXPORT HRESULT ovarinCreate(IDispatch* hostApplication);
 
-/// Shuts the plug-in down, if it runs.
+/// Shuts the plug-in down, if it runs: at once, or at the end of a call into it that is waiting for the user.
 OVARIN_EXPORT void ovarinDelete();
 
 /// Runs the catalogue's command of that key.

@@ -3,9 +3,6 @@
 #include "libs/platform/ComError.h"
 #include "libs/platform/Variant.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace ovarin::standin {
 namespace {
 
@@ -41,12 +38,8 @@ public:
         call(L"CallBack", value.reference());
     }
 
-    void release() override
-    {
-        object_.reset();
-        if (canUnloadNow_ == nullptr || canUnloadNow_() != S_OK)
-            throw std::runtime_error("the library does not agree to be unloaded");
-    }
+    void release() override { object_.reset(); }
+    bool canUnloadNow() const override { return canUnloadNow_ != nullptr && canUnloadNow_() == S_OK; }
 
 private:
     void call(std::wstring method, VARIANT argument) const

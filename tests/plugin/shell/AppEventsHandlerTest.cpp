@@ -82,5 +82,12 @@ TEST_F(AppEventsHandlerTest, IgnoresWhatItDoesNotUnderstand)
     EXPECT_EQ(heard, Texts{});
 }
 
+TEST(AppEventsHandler, WithoutAHostConnectingRaisesButEndingDoesNot)
+{
+    auto sink = ComPtr<AppEventsHandler>::adopt(new AppEventsHandler({}));
+    EXPECT_THROW(sink->SetEventHandlingState(true), ComError);
+    EXPECT_EQ(sink.detach()->Release(), 0U);
+}
+
 } // namespace
 } // namespace ovarin
