@@ -12,7 +12,8 @@ public:
     mzComListenerLinkC(const mzComListenerLinkC&) = delete;
     mzComListenerLinkC& operator=(const mzComListenerLinkC&) = delete;
 
-    virtual ~mzComListenerLinkC() = default;
+    // The place of the destructor, which the engine never calls. With our compiler a virtual one would take two slots.
+    MZ_UNUSED_SLOT(0)
     /// The engine has started for this module.
     virtual mzStatus serverInit() { return kStatusOk; }
     /// The engine is stopping: let go of its objects.
@@ -26,6 +27,7 @@ private:
     friend class mzComServerStateEventC;
 
     explicit mzComListenerLinkC(std::uint32_t priority) : priority_(priority) {}
+    ~mzComListenerLinkC() = default;
 
     mzComListenerLinkC* newer_ = nullptr;
     mzComListenerLinkC* older_ = nullptr;

@@ -19,7 +19,7 @@ public:
     mzComServerStateEventC(const mzComServerStateEventC& other) : mzComServerStateEventC(other.priority()) {}
     /// Takes the other's priority and becomes the most recently linked listener.
     mzComServerStateEventC& operator=(const mzComServerStateEventC& other);
-    ~mzComServerStateEventC() override;
+    virtual ~mzComServerStateEventC();
 
     /// Calls `serverInit` when the engine already runs. The most derived constructor ends with it.
     void init();

@@ -1,4 +1,7 @@
+#include "libs/TRovCore/api/ProxyInterfaces.h"
 #include "libs/TRovCore/api/Registries.h"
+#include "libs/TRovCore/api/mzComModuleStateS.h"
+#include "libs/TRovCore/api/mzIClassFactory.h"
 #include "libs/TRovCore/api/mzIComEngine.h"
 #include "libs/TRovCore/api/mzIDispatch.h"
 #include "libs/TRovCore/api/mzILogService.h"
@@ -84,6 +87,17 @@ TEST(SlotNumbers, EngineAndItsObjects)
     EXPECT_EQ(slotsOf(&mzIComEngineROT::getObject, &mzIDispatch::invokeByName, &mzIResolverService::resolve,
                       &mzITranslationRegistry::registerTranslator),
               (Slots{3, 3, 3, 3}));
+}
+
+TEST(SlotNumbers, WhatTheRuntimeCallsBack)
+{
+    using C = mzIComExternalConnection;
+    EXPECT_EQ(slotsOf(&mzComListenerLinkC::serverInit, &mzComListenerLinkC::serverDone), (Slots{1, 2}));
+    EXPECT_EQ(slotsOf(&mzIClassFactory::createInstance, &mzIClassFactory::enumerateClasses), (Slots{3, 4}));
+    EXPECT_EQ(slotsOf(&mzIComNativePointer::className, &mzIComNativePointer::nativePointer), (Slots{3, 4}));
+    EXPECT_EQ(slotsOf(&C::addConnection, &C::releaseConnection), (Slots{3, 4}));
+    EXPECT_EQ(slotsOf(&mzIThreadAffinity::threadId, &mzIByteReceiver::receive, &mzIWCharReceiver::receive),
+              (Slots{3, 3, 3}));
 }
 
 } // namespace
