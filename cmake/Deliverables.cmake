@@ -1,6 +1,8 @@
 # The ten deliverables. They share one compiled core and differ only in the rows at the end of this file.
 
-# ENTRY is `com` for an in-process COM server, or `managed` for the native core of an extension assembly.
+include("${PROJECT_SOURCE_DIR}/managed/Extension.cmake")
+
+# ENTRY is `com` for an in-process COM server, or `managed` for an extension assembly with its native core beside it.
 # WITH names the object libraries that only some deliverables carry.
 function(ovarin_deliverable release bits)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "ENTRY;MERGES_BOM_ROWS" "WITH")
@@ -35,7 +37,10 @@ function(ovarin_deliverable release bits)
     else()
         target_link_libraries(${library} PRIVATE flat_entry)
     endif()
-    add_dependencies(deliverables ${library})
+    if(arg_ENTRY STREQUAL "managed")
+        ovarin_extension(${name} ${release} ${bits} ${library})
+    endif()
+    add_dependencies(deliverables ${name} ${library})
 endfunction()
 
 add_custom_target(deliverables)
