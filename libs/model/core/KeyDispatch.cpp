@@ -2,7 +2,26 @@
 
 #include "libs/platform/Guard.h"
 
+#include <stdexcept>
+
 namespace ovarin {
+namespace {
+
+thread_local int nestingLevels = 0;
+
+} // namespace
+
+NestingLevel::NestingLevel()
+{
+    if (nestingLevels == kDeepest)
+        throw std::length_error("the document is nested too deeply");
+    ++nestingLevels;
+}
+
+NestingLevel::~NestingLevel()
+{
+    --nestingLevels;
+}
 
 // The previous node is set aside together with its ownership: the call that is interrupted may have taken it over.
 prototypeBinding::prototypeBinding(metaObjectC& prototype, metaTreePtrT node)

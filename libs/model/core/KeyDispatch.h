@@ -16,6 +16,18 @@ Interface* prototypeFor(metaTreePtrT node)
     return static_cast<Interface*>(metaObjectInterfaceRegistry::lookup(registryOf<Interface>, node.keyView()));
 }
 
+/// One level of an operation that calls itself on the nodes below. It throws `std::length_error` for a document that is
+/// nested far deeper than any real one, before the stack runs out. Every dispatched call counts as a level.
+class [[nodiscard]] NestingLevel {
+public:
+    static constexpr int kDeepest = 256;
+
+    NestingLevel();
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    ~NestingLevel();
+};
+
 /// Lets a prototype view a node until the end of the scope. Bindings of one prototype nest. A node that the prototype
 /// has taken ownership of meanwhile is released at the end.
 class [[nodiscard]] prototypeBinding {
@@ -26,6 +38,7 @@ public:
     ~prototypeBinding();
 
 private:
+    NestingLevel level_;
     metaObjectC& prototype_;
     Ownership previousOwnership_;
     metaTreePtrT previousNode_;

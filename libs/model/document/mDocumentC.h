@@ -33,6 +33,13 @@ public:
     double getUnitBase(bool* ok = nullptr) const { return child<metaObjDoubleC>(u"UNITBASE").get(ok); }
     void setUnitBase(double unitBase) const { child<metaObjDoubleC>(u"UNITBASE").set(unitBase); }
 
+    /// The unit base to calculate with: 1 when none is set.
+    double getEffectiveUnitBase() const
+    {
+        const double stored = getUnitBase();
+        return stored == 0.0 ? 1.0 : stored;
+    }
+
     /// The unit base in which the part was designed.
     double getDesignUnitBase(bool* ok = nullptr) const { return child<metaObjDoubleC>(u"DESIGNUNITBASE").get(ok); }
 };

@@ -45,8 +45,7 @@ void m2dDocumentC::rescaleTo(double unitBase) const
         return;
 
     const m2dDocPrefsC preferences = getPreferences();
-    const double stored = preferences.getUnitBase();
-    const double present = stored == 0.0 ? 1.0 : stored;
+    const double present = preferences.getEffectiveUnitBase();
     if (present == unitBase)
         return;
 

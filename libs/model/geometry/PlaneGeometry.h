@@ -25,4 +25,10 @@ bool circleCenterFrom3Points(vectorC2d p0, vectorC2d p1, vectorC2d p2, vectorC2d
 /// The foot of the perpendicular from `point` onto the line through `a` and `b`; `a` when those two coincide.
 vectorC2d projectPointOnLine2d(vectorC2d point, vectorC2d a, vectorC2d b);
 
+/// The distance from `point` to that foot.
+inline double distancePointToLine2d(vectorC2d point, vectorC2d a, vectorC2d b)
+{
+    return length(point - projectPointOnLine2d(point, a, b));
+}
+
 } // namespace ovarin

@@ -89,6 +89,7 @@ public:
 class mObjPoints3dC : public metaObjListPoint3dContainerC {
 public:
     using metaObjListPoint3dContainerC::metaObjListPoint3dContainerC;
+    static constexpr NodeKey classKey() { return u"POINTS3D"; }
 };
 
 } // namespace ovarin

@@ -35,4 +35,11 @@ inline double length(vectorC3d v)
     return std::sqrt(dot(v, v));
 }
 
+/// The vector of length 1 with the direction of `v`; the zero vector when `v` has no direction or no finite length.
+inline vectorC3d normalized(vectorC3d v)
+{
+    const double size = length(v);
+    return size > 0.0 && std::isfinite(size) ? v / size : vectorC3d{};
+}
+
 } // namespace ovarin
