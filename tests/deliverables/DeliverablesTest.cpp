@@ -48,7 +48,8 @@ bool holds(const std::string& bytes, const std::string& text)
 
 const IMAGE_NT_HEADERS& headersOf(const char* image)
 {
-    return *reinterpret_cast<const IMAGE_NT_HEADERS*>(image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
+    return *reinterpret_cast<const IMAGE_NT_HEADERS*>(image +
+                                                      reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
 }
 
 std::vector<std::u16string> importedLibraries(const char* image)
@@ -77,7 +78,8 @@ TEST_P(Deliverable, CarriesWhatBelongsToItAndNothingElse)
     for (const std::string language : {"cz", "de", "en", "es", "fr", "it", "ja", "ko", "pl", "pt", "ru", "tr", "zh"}) {
         const std::string ending = "_" + language + ".qm";
         EXPECT_TRUE(holds(bytes, shipped.name() + ending)) << language;
-        EXPECT_EQ(holds(bytes, "ovarinlib" + std::to_string(shipped.release) + ending), shipped.isManaged()) << language;
+        EXPECT_EQ(holds(bytes, "ovarinlib" + std::to_string(shipped.release) + ending), shipped.isManaged())
+            << language;
     }
 }
 
@@ -98,7 +100,7 @@ TEST_P(Deliverable, HasItsOwnDoorAndNeedsOnlyTheSystem)
     EXPECT_STREQ(projectName, "ovarin2d");
 
     const std::vector<std::u16string> system{u"advapi32.dll", u"kernel32.dll", u"msvcrt.dll", u"ole32.dll",
-                                             u"oleaut32.dll", u"shell32.dll", u"user32.dll"};
+                                             u"oleaut32.dll", u"shell32.dll",  u"user32.dll"};
     EXPECT_THAT(importedLibraries(reinterpret_cast<const char*>(module)), testing::IsSubsetOf(system));
 }
 
@@ -120,7 +122,8 @@ TEST_P(Deliverable, ReportsItsReleaseImportsAPartAndUnloads)
                 "Blocks": {"$includes": [{"Name": "Pin_1", "Entities": {"$includes": [{"EndPoint": [10, 0, 0]}]}}]}
             }
         }
-    })json"_json, .folder = {}};
+    })json"_json,
+                      .folder = {}};
     scenario.script["steps"][0]["expect"]["reply"] = std::to_string(GetParam().release);
 
     Stage stage(scenario, libraryDoor(GetParam().nativeLibrary()));
