@@ -4,6 +4,8 @@
 #include "plugin/import/manual/ManualStructure2dImportStrategy.h"
 #include "plugin/import/manual/ManualStructure2dNativeStrategy.h"
 #include "plugin/import/manual/ManualStructure3dImportStrategy.h"
+#include "plugin/import/mechanical/MechanicalStructure2dImportStrategy.h"
+#include "plugin/import/mechanical/MechanicalStructure2dNativeStrategy.h"
 #include "plugin/support/ManagerSlot.h"
 
 #include <memory>
@@ -20,6 +22,8 @@ constinit ManagerSlot<Strategies> strategies;
 Strategies makeStrategies(const IAcadApplicationPtr& pAcadApp)
 {
     Strategies list;
+    list.push_back(std::make_unique<MechanicalStructure2dImportStrategy>(pAcadApp));
+    list.push_back(std::make_unique<MechanicalStructure2dNativeStrategy>(pAcadApp));
     list.push_back(std::make_unique<ManualStructure2dImportStrategy>(pAcadApp));
     list.push_back(std::make_unique<ManualStructure3dImportStrategy>(pAcadApp));
     list.push_back(std::make_unique<ManualStructure2dNativeStrategy>(pAcadApp));

@@ -1,5 +1,6 @@
 #include "plugin/import/Placement.h"
 
+#include "plugin/support/AutoCadUtilities.h"
 #include "plugin/support/PluginConfiguration.h"
 
 namespace ovarin {
@@ -21,6 +22,14 @@ HRESULT reinsertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, con
                       IAcadBlockReferencePtr& reference)
 {
     return FAILED(reference.Delete()) || FAILED(insertBlock(parent, name, placement, reference)) ? E_FAIL : S_OK;
+}
+
+HRESULT NewBlock::begin(const IAcadDocumentPtr& document, const mzComStringC& wishedName, const IAcadBlockPtr& parent,
+                        const Placement& placement)
+{
+    const IAcadBlocksPtr blocks = document.GetBlocks();
+    name = AutoCadUtilities::GetUniqueBlockName(blocks, wishedName);
+    return FAILED(blocks.Add({}, name, definition)) ? E_FAIL : insertBlock(parent, name, placement, reference);
 }
 
 bool isNothingOrBlockReference(const IDispatchPtr& target)

@@ -26,6 +26,17 @@ HRESULT insertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const
 HRESULT reinsertBlock(const IAcadBlockPtr& parent, const mzComStringC& name, const Placement& placement,
                       IAcadBlockReferencePtr& reference);
 
+/// A block under construction, with the reference that stands for it meanwhile.
+struct NewBlock {
+    /// Adds an empty block, under a name that is made from `wishedName` and not yet taken, and inserts it.
+    HRESULT begin(const IAcadDocumentPtr& document, const mzComStringC& wishedName, const IAcadBlockPtr& parent,
+                  const Placement& placement);
+
+    mzComStringC name;
+    IAcadBlockPtr definition;
+    IAcadBlockReferencePtr reference;
+};
+
 /// The targets that a 2D document can replace. An object that cannot be asked is none of them.
 bool isNothingOrBlockReference(const IDispatchPtr& target);
 

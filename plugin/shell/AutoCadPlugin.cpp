@@ -5,6 +5,8 @@
 #include "plugin/catalogue/MeasureProxy.h"
 #include "plugin/conversion/LayerManager.h"
 #include "plugin/import/ImportManager.h"
+#include "plugin/mechanical/BomManager.h"
+#include "plugin/mechanical/MechanicalStructureManager.h"
 #include "plugin/support/AutoCadUtilities.h"
 #include "plugin/support/PluginConfiguration.h"
 #include "plugin/ui/UIManager.h"
@@ -90,6 +92,10 @@ void AutoCadPlugin::startManagers(const TraceFrame& frame)
     ImportManager::Initialize(application_);
     frame.checkpoint();
 
+    if (AutoCadUtilities::IsBomManagerAvailable(application_))
+        BomManager::InitInstance(application_);
+    if (AutoCadUtilities::IsMechanicalStructureManagerAvailable(application_))
+        MechanicalStructureManager::InitInstance(application_);
     frame.checkpoint();
 }
 
@@ -128,6 +134,8 @@ void AutoCadPlugin::shutDown() noexcept
     takeOff(toolbar_);
     takeOff(menu_);
     guarded(UIManager::Teardown);
+    guarded(BomManager::Teardown);
+    guarded(MechanicalStructureManager::Teardown);
     guarded(ImportManager::Deinitialize);
     guarded(LayerManager::Teardown);
     guarded(MeasureProxy::Teardown);

@@ -5,6 +5,7 @@
 #include "standins/host/application/Application.h"
 #include "standins/host/application/Documents.h"
 #include "standins/host/drawing/Database.h"
+#include "standins/host/mechanical/Edition.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,8 @@ namespace {
 using cad::Json;
 
 constexpr std::size_t kForEver = std::numeric_limits<std::size_t>::max();
-constexpr std::array kSetUpKeys{"Caption", "HWND", "Drawing", "Variables", "Picks", "Menus", "Toolbars", "Password"};
+constexpr std::array kSetUpKeys{"Edition", "Caption", "HWND",     "Drawing", "Variables",
+                                "Picks",   "Menus",   "Toolbars", "Password"};
 
 void build(cad::World& world, const Json& setUp)
 {
@@ -34,6 +36,9 @@ void build(cad::World& world, const Json& setUp)
         world.commandLine.picks.push_back({answer, {}});
     }
     cad::createApplication(world, setUp);
+    if (setUp.contains("Edition")) {
+        cad::installEdition(world, setUp);
+    }
     if (const Json drawing = setUp.value("Drawing", Json::object()); !drawing.is_null()) {
         cad::openDocument(world.application->link("Documents"), drawing);
     }

@@ -9,25 +9,6 @@
 #include "plugin/support/TRovUtilities.h"
 
 namespace ovarin {
-namespace {
-
-/// A block under construction, with the reference that stands for it meanwhile.
-struct NewBlock {
-    /// Adds an empty block that is named after the options' file name.
-    HRESULT begin(const IAcadDocumentPtr& document, const mDocumentCreationOptionsC& options,
-                  const IAcadBlockPtr& parent, const Placement& placement)
-    {
-        const IAcadBlocksPtr blocks = document.GetBlocks();
-        name = AutoCadUtilities::GetUniqueBlockName(blocks, PluginConfiguration::GetFileName(options));
-        return FAILED(blocks.Add({}, name, definition)) ? E_FAIL : insertBlock(parent, name, placement, reference);
-    }
-
-    mzComStringC name;
-    IAcadBlockPtr definition;
-    IAcadBlockReferencePtr reference;
-};
-
-} // namespace
 
 bool ManualStructure2dImportStrategy::Accepts(const mzComStringC& format, const IDispatchPtr& pToReplace)
 {
@@ -80,7 +61,8 @@ HRESULT ManualStructure2dImportStrategy::ConvertFigure2d(const m2dFigureC& figur
 
         // Unrotated, the first reference measures the block along the block's own axes.
         NewBlock block;
-        if (FAILED(block.begin(document(), options, pParent, {placement.position, 0.0, placement.scale})))
+        if (FAILED(block.begin(document(), PluginConfiguration::GetFileName(options), pParent,
+                               {placement.position, 0.0, placement.scale})))
             return E_FAIL;
 
         EntityList entities;
@@ -119,7 +101,7 @@ HRESULT ManualStructure2dImportStrategy::ConvertDrawing(const m2dDrawingC& drawi
             drawing.mergeCenterLines();
 
         NewBlock block;
-        if (FAILED(block.begin(document(), options, pParent, placement)))
+        if (FAILED(block.begin(document(), PluginConfiguration::GetFileName(options), pParent, placement)))
             return E_FAIL;
 
         // The figures are in the drawing's coordinates already.

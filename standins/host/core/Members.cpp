@@ -1,5 +1,7 @@
 #include "standins/host/core/Members.h"
 
+#include "standins/host/core/World.h"
+
 #include <utility>
 
 namespace ovarin::standin::cad {
@@ -68,6 +70,16 @@ Member link(const std::string& name)
     });
 }
 
+Member linkTo(const std::string& name, const ObjectClass& type)
+{
+    Member member = link(name);
+    member.put = [name, &type](Object& self, const Arguments& arguments) {
+        self.links[name] = &arguments.object(0, type);
+        return Variant();
+    };
+    return member;
+}
+
 Member adder(const std::string& name, const ObjectClass& type, std::vector<std::string> properties)
 {
     const std::size_t arity = properties.size();
@@ -99,6 +111,7 @@ Members drawingObjectMembers()
     return {
         computed("ObjectName", [](Object& self) { return toVariant(self.type.objectName); }),
         computed("ObjectID", [](Object& self) { return Variant(self.id); }),
+        computed("ObjectID32", [](Object& self) { return Variant(World::shortIdOf(self)); }),
         computed("Document", [](Object& self) { return handOut(self.document()); }),
     };
 }

@@ -18,6 +18,8 @@ Member readOnly(Member member);
 Member computed(const std::string& name, std::function<Variant(Object& self)> get);
 /// The object linked under that name, or no object.
 Member link(const std::string& name);
+/// A link that can be written, with an object of that class.
+Member linkTo(const std::string& name, const ObjectClass& type);
 
 /// A method of at most `arity` arguments. `body` takes the object and the arguments, and returns a `Variant`,
 /// an `Object&` or nothing.
@@ -45,7 +47,7 @@ Member deleter();
 
 /// "Count", and "Item" by index or name.
 Members collectionMembers();
-/// "ObjectName", "ObjectID" and "Document".
+/// "ObjectName", "ObjectID", "ObjectID32" and "Document".
 Members drawingObjectMembers();
 
 /// Joins tables.

@@ -88,6 +88,15 @@ Object& Arguments::object(std::size_t index) const
     return *found;
 }
 
+Object& Arguments::object(std::size_t index, const ObjectClass& type) const
+{
+    Object& found = object(index);
+    if (!found.is(type)) {
+        refuse("Not of the class " + type.name, DISP_E_TYPEMISMATCH);
+    }
+    return found;
+}
+
 void Arguments::fill(std::size_t index, Variant value) const
 {
     const VARIANT target = index < size() ? parameters_.rgvarg[size() - 1 - index] : VARIANT{};

@@ -13,6 +13,7 @@ namespace ovarin::standin::cad {
 class Extents;
 class Object;
 class World;
+struct ObjectClass;
 struct Placement;
 
 /// The arguments of one call, in their written order. A reader refuses one that is absent or of another kind.
@@ -26,6 +27,7 @@ public:
     Json value(std::size_t index) const { return toJson(variant(index)); }
     std::string text(std::size_t index) const;
     Object& object(std::size_t index) const;
+    Object& object(std::size_t index, const ObjectClass& type) const;
     /// Fills an argument that was passed by reference.
     void fill(std::size_t index, Variant value) const;
 
@@ -116,6 +118,12 @@ private:
 inline Variant handOut(Object& object)
 {
     return Variant(&object);
+}
+
+/// Null is "no object".
+inline Variant handOut(Object* object)
+{
+    return Variant(object);
 }
 
 } // namespace ovarin::standin::cad

@@ -9,6 +9,7 @@ namespace {
 
 /// High enough to catch a caller that keeps only 32 bits of a 64-bit identifier.
 constexpr std::intptr_t kFirstId = std::numeric_limits<std::intptr_t>::max() / 2;
+constexpr std::int32_t kFirstShortId = std::numeric_limits<std::int32_t>::max() / 2;
 
 } // namespace
 
@@ -41,6 +42,16 @@ Object* World::find(std::int64_t id)
 {
     const bool known = id >= kFirstId && std::cmp_less(id - kFirstId, objects_.size());
     return known ? &objects_[static_cast<std::size_t>(id - kFirstId)] : nullptr;
+}
+
+Object* World::findByShortId(std::int64_t shortId)
+{
+    return std::in_range<std::int32_t>(shortId) ? find(kFirstId + (shortId - kFirstShortId)) : nullptr;
+}
+
+std::int32_t World::shortIdOf(const Object& object)
+{
+    return kFirstShortId + static_cast<std::int32_t>(object.id - kFirstId);
 }
 
 void World::objectTaken()

@@ -26,6 +26,9 @@ public:
     Object& create(const ObjectClass& type, Object* owner, const Json& values);
     /// Null for an identifier that was never given out.
     Object* find(std::int64_t id);
+    /// The same for the identifiers of 32 bits, which on a 64-bit host are not the lower halves of the others.
+    Object* findByShortId(std::int64_t shortId);
+    static std::int32_t shortIdOf(const Object& object);
 
     std::size_t liveObjects() const { return liveObjects_; }
     void objectTaken();

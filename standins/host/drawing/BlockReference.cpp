@@ -137,6 +137,13 @@ Object& addBlockReference(Object& parent, Json values)
     return reference;
 }
 
+void placeReference(Object& reference, const Vector& point, double rotation)
+{
+    reference.properties["InsertionPoint"] = point;
+    reference.properties["Rotation"] = rotation;
+    placeAttributes(reference);
+}
+
 bool refersTo(const Object& block, const Object& inner)
 {
     const ObjectClass& referenceClass = blockReferenceClass();
