@@ -13,6 +13,10 @@ constexpr double kFitTolerance = 1e-5;
 
 std::uint32_t m2dFigureC::approximateShapes(ApproximationMode mode, const pageMemC<mzComStringC>& keys) const
 {
+    // Most figures need nothing replaced, and are spared the copy of all their items.
+    if (!getFigurItems().picksAny(mode, keys))
+        return 0;
+
     m2dFigurItemsC approximated = m2dFigurItemsC::createNew();
     const std::int32_t created =
         getFigurItems().approximateInto(mode, keys, kPointTolerance, kFitTolerance, approximated);

@@ -37,6 +37,15 @@ void mBaseShapes2dC::scaleAll(double factor) const
         shape.scale(factor);
 }
 
+bool mBaseShapes2dC::picksAny(ApproximationMode mode, const pageMemC<mzComStringC>& keys) const
+{
+    for (const mBaseShape2dC& shape : *this) {
+        if (isPicked(shape, mode, keys))
+            return true;
+    }
+    return false;
+}
+
 std::int32_t mBaseShapes2dC::approximateInto(ApproximationMode mode, const pageMemC<mzComStringC>& keys,
                                              double pointTolerance, double fitTolerance,
                                              const mBaseShapes2dC& target) const

@@ -20,6 +20,9 @@ public:
     /// A factor of 0 is ignored.
     void scaleAll(double factor) const;
 
+    /// Whether `approximateInto` would pick an item.
+    bool picksAny(ApproximationMode mode, const pageMemC<mzComStringC>& keys) const;
+
     /// Appends to `target`, which is another list, the segments of each picked item and a copy of each other item.
     /// Returns the number of segments. A picked item without points, such as a text, leaves nothing.
     std::int32_t approximateInto(ApproximationMode mode, const pageMemC<mzComStringC>& keys, double pointTolerance,

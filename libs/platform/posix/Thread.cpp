@@ -10,7 +10,9 @@ namespace ovarin::platform {
 
 ThreadId currentThreadId()
 {
-    return static_cast<ThreadId>(gettid());
+    // Asking is a system call here, and the model asks for every list that it indexes.
+    static thread_local const auto id = static_cast<ThreadId>(gettid());
+    return id;
 }
 
 void sleepMilliseconds(std::uint32_t milliseconds)

@@ -125,8 +125,7 @@ HRESULT ManualStructure3dImportStrategy::ConvertDocument(const mzComStringC& fil
         if (!answer)
             return E_FAIL;
 
-        // A copy, for the catalogue may call in and import while a command runs.
-        const IAcadDocumentPtr drawing = document();
+        const IAcadDocumentPtr& drawing = document();
         const IAcadBlockPtr modelSpace = drawing.GetModelSpace();
         const std::int32_t countBefore = modelSpace.GetCount();
         std::int32_t usersSetting = 1;
