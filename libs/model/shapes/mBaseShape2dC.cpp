@@ -75,4 +75,15 @@ bool mBaseShape2dC::reverse() const
     return dispatch(*this, &mBaseShape2dC::reverse).value_or(false);
 }
 
+mObjPoint2dC mBaseShape2dC::pointItem(std::int32_t index) const
+{
+    // For two or three points, a walk is far cheaper than a list container with its cache and its lock.
+    std::int32_t position = 0;
+    for (const metaTreePtrT point : children(mObjPoint2dC::classKey())) {
+        if (position++ == index)
+            return mObjPoint2dC(point);
+    }
+    return as<metaObjListPoint2dContainerC>().getPointAt(index);
+}
+
 } // namespace ovarin

@@ -46,7 +46,7 @@ public:
 
 protected:
     /// The "POINT" child with that number, for a shape that has several. Missing ones are created.
-    mObjPoint2dC pointItem(std::int32_t index) const { return as<metaObjListPoint2dContainerC>().getPointAt(index); }
+    mObjPoint2dC pointItem(std::int32_t index) const;
 };
 
 } // namespace ovarin
