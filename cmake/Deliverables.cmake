@@ -26,7 +26,7 @@ function(ovarin_deliverable release bits)
     configure_file("${PROJECT_SOURCE_DIR}/plugin/support/Deliverable.cpp.in" ${name}.cpp @ONLY)
     ovarin_module(${library}
         SOURCES "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp"
-        USES process_exit ${translationSet}_translations ${name}_translations ${arg_WITH})
+        USES model3d process_exit ${translationSet}_translations ${name}_translations ${arg_WITH})
 
     if(WIN32)
         target_link_libraries(${library} PRIVATE com_resources)
@@ -45,7 +45,7 @@ endfunction()
 
 add_custom_target(deliverables)
 
-set(nativeOnly option_page cad_placement)
+set(nativeOnly option_page cad_placement meshes)
 
 ovarin_deliverable(2007 32 ENTRY com     MERGES_BOM_ROWS false WITH ${nativeOnly})
 ovarin_deliverable(2008 32 ENTRY com     MERGES_BOM_ROWS true  WITH ${nativeOnly})

@@ -52,7 +52,8 @@ public:
 
     // The rewrites into explicit, one-sided features. None looks into alternate histories.
 
-    /// From the last pattern to the first. Whether there was any, even one that could not be expanded.
+    /// From the last pattern to the first, each at the cost of a pass over the list. Whether there was any, even one
+    /// that could not be expanded.
     bool expandPatterns() const;
 
     /// Both tell whether anything has changed.
