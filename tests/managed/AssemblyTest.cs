@@ -63,7 +63,7 @@ namespace Ovarin.Tests
         }
 
         [Test]
-        public void WithoutItsCoreBesideItRaisesAndLeavesTheHostAlive()
+        public void LooksForItsCoreBesideItselfAndNowhereElse()
         {
             string copy = Path.Combine(Environment.GetEnvironmentVariable("TMPDIR"), Name + ".dll");
             File.Copy(Tested.Location, copy);
@@ -71,7 +71,7 @@ namespace Ovarin.Tests
 
             AppDomain domain = AppDomain.CreateDomain("without the core");
             var error = Assert.Catch(() => domain.CreateInstanceFrom(copy, entry)).GetBaseException();
-            AppDomain.Unload(domain); // Finalises the object whose constructor has raised.
+            AppDomain.Unload(domain);
 
             Assert.That(error, Is.TypeOf<DllNotFoundException>());
             Assert.That(error.Message, Is.StringContaining(copy.Replace(Name, Name.Replace("ovarin", "ovarinlib"))));
