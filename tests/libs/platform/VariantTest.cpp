@@ -91,6 +91,23 @@ TEST(Variant, WidensNumbersButReadsNoOtherKind)
     EXPECT_TRUE(Variant::arrayOf(std::array<std::int32_t, 3>{}).doubles().empty());
 }
 
+TEST(Variant, TableHasItsRowsInTheFirstDimension)
+{
+    const Variant::TextPairs rows{{u"NAME", u"Bolt"}, {u"SIZE", u""}, {u"MASS", u"3"}};
+    const Variant table = Variant::copyOf(Variant::tableOf(rows).get());
+    EXPECT_TRUE(table.toTable() == rows);
+    EXPECT_FALSE(table.toArray());
+    EXPECT_FALSE(Variant::arrayOf(std::array{1.0, 2.0}).toTable());
+#ifdef _WIN32
+    std::array<LONG, 2> secondColumnOfLastRow{2, 1};
+    VARIANT cell{};
+    cell.vt = VT_BSTR;
+    ASSERT_EQ(SafeArrayGetElement(table.get().parray, secondColumnOfLastRow.data(), &cell.bstrVal), S_OK);
+    EXPECT_TRUE(Variant::copyOf(cell).toText() == u"3");
+    VariantClear(&cell);
+#endif
+}
+
 TEST(Variant, CopyOfAReferenceIsTheValueReferredTo)
 {
     Variant number(7);
