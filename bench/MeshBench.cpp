@@ -9,10 +9,12 @@ namespace {
 void transformMesh(benchmark::State& state)
 {
     const auto mesh = metaObjectC::create<mMeshPartC>();
-    for (std::int64_t i = 0; i < state.range(0); ++i) {
+
+    // First all points, then all normals, as loading a file lays them out in memory.
+    for (std::int64_t i = 0; i < state.range(0); ++i)
         mesh.getPoints().add().set({static_cast<double>(i), 1, 2});
+    for (std::int64_t i = 0; i < state.range(0); ++i)
         mesh.getNormals().add().set({0, 0, 1});
-    }
     if (mesh.getPoints().count() != state.range(0))
         return state.SkipWithError("the mesh cannot be built");
 
