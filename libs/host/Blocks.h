@@ -112,6 +112,9 @@ private:
 
 class IAcadBlocksPtr : public HostCollection<IAcadBlocksPtr, IAcadBlockPtr> {
 public:
+    /// Whether the host hands out a block of that name, in whatever letter case.
+    bool has(const mzComStringC& name) const { return SUCCEEDED(tryCall(u"Item", name)); }
+
     /// A name that is in use, in whatever letter case, gives the existing block.
     HRESULT Add(const Point3d& basePoint, const mzComStringC& name, IAcadBlockPtr& result) const
     {

@@ -109,11 +109,14 @@ mzComStringC AutoCadUtilities::GetUniqueBlockName(const IAcadBlocksPtr& pBlocks,
 
         std::int64_t counter = 1;
         std::unordered_set<std::u16string> taken;
+        bool knowsAllNames = true;
         for (std::int32_t i = 0, count = pBlocks.GetCount(); i < count; ++i) {
             IAcadBlockPtr block;
             mzComStringC hostName;
-            if (FAILED(pBlocks.Item(i, block)) || FAILED(block.get_Name(hostName)))
+            if (FAILED(pBlocks.Item(i, block)) || FAILED(block.get_Name(hostName))) {
+                knowsAllNames = false;
                 continue;
+            }
             const std::u16string name = hostName.toU16String();
             if (name.find(base) != std::u16string::npos)
                 counter = std::max(counter, trailingNumber(name) + 1);
@@ -123,7 +126,7 @@ mzComStringC AutoCadUtilities::GetUniqueBlockName(const IAcadBlocksPtr& pBlocks,
         // The host ignores case in block names: asked to add "M6_1", it would hand out the user's "m6_1".
         for (;; ++counter) {
             const std::u16string name = base + u'_' + platform::fromUtf8(std::to_string(counter));
-            if (!taken.contains(platform::toLower(name)))
+            if (!taken.contains(platform::toLower(name)) && (knowsAllNames || !pBlocks.has(mzComStringC(name))))
                 return mzComStringC(name);
         }
     });

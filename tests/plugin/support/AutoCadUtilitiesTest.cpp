@@ -87,10 +87,13 @@ TEST_F(AutoCadUtilitiesTest, ABlockNameCountsOnFromTheNamesThatContainIt)
 TEST_F(AutoCadUtilitiesTest, AnUnreadableBlockDoesNotEndTheSearchForAFreeName)
 {
     for (const char* member : {"Blocks.Item", "Block.Name"}) {
-        startWithBlocks({"Other", "M6", "M6_1"});
-        host().failMember(member, 1);
-        EXPECT_EQ(AutoCadUtilities::GetUniqueBlockName(document().GetBlocks(), "M6"), "M6_2") << member;
-        EXPECT_EQ(host().faultsFired(), 1U);
+        // First the model space is unreadable, then the very block whose name must be avoided.
+        for (const std::size_t occurrence : {1U, 4U}) {
+            startWithBlocks({"Other", "M6", "M6_1"});
+            host().failMember(member, occurrence);
+            EXPECT_EQ(AutoCadUtilities::GetUniqueBlockName(document().GetBlocks(), "M6"), "M6_2") << member;
+            EXPECT_EQ(host().faultsFired(), 1U);
+        }
     }
 }
 
