@@ -51,3 +51,11 @@ function(ovarin_test name)
         TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
         PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
+
+# For a test program that makes its cases from the files that match PATTERN. CTest asks a program for its cases only
+# after it was linked, so a file that comes or goes must cause a link.
+function(ovarin_cases_from_files name pattern)
+    file(GLOB files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" ${pattern})
+    file(CONFIGURE OUTPUT ${name}_files.txt CONTENT "${files}")
+    set_target_properties(${name}_test PROPERTIES LINK_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${name}_files.txt")
+endfunction()

@@ -194,7 +194,8 @@ HRESULT LayerManager::GetLayer(const mzComStringC& layerName, IAcadLayerPtr& pOu
         const IAcadLayersPtr layers = document_.GetLayers();
         for (std::int32_t i = 0, count = layers.GetCount(); i < count; ++i) {
             IAcadLayerPtr layer = layers.Item(i);
-            if (layer.GetName() == layerName) {
+            // The host ignores case: asked to add "ZRK_SOLID", it would hand out the user's "zrk_solid" to be restyled.
+            if (layer.GetName().compare(layerName, mzCase::Insensitive) == 0) {
                 pOutLayer = std::move(layer);
                 return S_OK;
             }

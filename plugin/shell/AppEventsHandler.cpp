@@ -9,6 +9,8 @@ namespace {
 constexpr DISPID kSysVarChangedEvent = 1;
 constexpr DISPID kEndCommandEvent = 18;
 
+constinit std::atomic<int> livingSinks = 0;
+
 template <class Listener>
 void notify(const std::vector<Listener*>& listeners, const mzComStringC& text)
 {
@@ -19,11 +21,20 @@ void notify(const std::vector<Listener*>& listeners, const mzComStringC& text)
 
 } // namespace
 
-AppEventsHandler::AppEventsHandler(IAcadApplicationPtr pAcadApp) : application_(std::move(pAcadApp)) {}
+AppEventsHandler::AppEventsHandler(IAcadApplicationPtr pAcadApp) : application_(std::move(pAcadApp))
+{
+    ++livingSinks;
+}
 
 AppEventsHandler::~AppEventsHandler()
 {
     guarded([this] { SetEventHandlingState(false); });
+    --livingSinks;
+}
+
+bool AppEventsHandler::AnyExists()
+{
+    return livingSinks > 0;
 }
 
 HRESULT AppEventsHandler::SetEventHandlingState(bool state)

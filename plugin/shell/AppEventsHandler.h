@@ -15,6 +15,9 @@ public:
     /// Starts with one reference, and not connected.
     explicit AppEventsHandler(IAcadApplicationPtr pAcadApp);
 
+    /// Whether a sink is alive. One that the host has refused to disconnect outlives the plug-in, and is still called.
+    static bool AnyExists();
+
     /// Connects or disconnects. Raises a `ComError` when the host has no connection point.
     HRESULT SetEventHandlingState(bool state);
 

@@ -153,8 +153,11 @@ IAcadDocumentPtr AutoCadPlugin::GetCurrentDocument()
 {
     return traced("GetCurrentDocument()", [this] {
         IAcadDocumentPtr document;
-        if (FAILED(application_.get_ActiveDocument(document)))
-            application_.GetDocuments().Add(document);
+        if (SUCCEEDED(application_.get_ActiveDocument(document)))
+            return document;
+        // A busy host refuses as well. A new drawing would then take the part that replaces one in the user's.
+        if (const IAcadDocumentsPtr documents = application_.GetDocuments(); documents.GetCount() == 0)
+            documents.Add(document);
         return document;
     });
 }

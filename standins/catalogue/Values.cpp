@@ -89,7 +89,11 @@ mzComVariantC invoke(const Dispatch& object, const std::string& member, const mz
 
     mzComVariantC result;
     mzComPtrT<mzIException> exception;
-    if (object->invokeByName(runtimeText(member), kind, arguments, result, exception) != kStatusOk)
+    // An exception that leaves the plug-in ends the process, as it would in earnest.
+    const auto call = [&]() noexcept {
+        return object->invokeByName(runtimeText(member), kind, arguments, result, exception);
+    };
+    if (call() != kStatusOk)
         throw std::runtime_error(exception ? describe(exception) : member + " failed");
     return result;
 }

@@ -136,6 +136,18 @@ void Host::disconnectSinks()
     world_->events.disconnectAll();
 }
 
+void Host::discardDrawing()
+{
+    activeDocument(*world_).erase();
+    world_->activeDocument = nullptr;
+    world_->freeGoneObjects();
+
+    cad::CommandLine& line = world_->commandLine;
+    for (auto* history : {&line.typed, &line.messages, &line.prompts}) {
+        history->clear();
+    }
+}
+
 std::size_t Host::callCount() const
 {
     return world_->calls.count;

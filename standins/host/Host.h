@@ -63,6 +63,8 @@ public:
     void endCommand(const std::string& name);
     /// Releases the sinks that are still connected, as must happen before their library is unloaded.
     void disconnectSinks();
+    /// Closes the active drawing unsaved and gives back its memory, with that of all that was typed, shown and asked.
+    void discardDrawing();
 
     // Calls: every `Invoke`, `Advise` and `Unadvise`. Looking a name up is no call.
 

@@ -101,7 +101,7 @@ public:
     mzStatus invokeByName(const mzComStringC& name, std::uint32_t flags, const mzComVariantArrayC& arguments,
                           mzComVariantC& result, mzComPtrT<mzIException>& exception) override
     {
-        const auto call = [&] { return target_->invokeByName(name, flags, arguments, result, exception); };
+        const auto call = [&]() noexcept { return target_->invokeByName(name, flags, arguments, result, exception); };
         if (owner_ == 0 || owner_ == platform::currentThreadId())
             return call();
         return immortal<CallQueue>().runOn(owner_, call);

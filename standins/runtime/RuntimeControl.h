@@ -30,6 +30,8 @@ struct LiveCounts {
     /// Modules, connections, class factories and resource bundles that have not been withdrawn.
     std::size_t registrations = 0;
 
+    std::size_t total() const { return strings + variants + arrays + paths + objects + registrations; }
+
     friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
 };
 

@@ -28,8 +28,7 @@ json impliedExpectation()
 
 std::size_t aliveInRuntime()
 {
-    const LiveCounts live = runtimeControl().liveCounts();
-    return live.strings + live.variants + live.arrays + live.paths + live.objects + live.registrations;
+    return runtimeControl().liveCounts().total();
 }
 
 /// The <text> of each "Creation warning in module '<module>' -> <source>: <text>".

@@ -39,6 +39,8 @@ public:
     void play(const nlohmann::json& step);
 
     nlohmann::json outcome() const;
+    /// The outcome's "held" alone.
+    const nlohmann::json& held() const { return held_; }
     /// Where the outcome has departed from the expectations so far, one line each.
     const std::vector<std::string>& failures() const { return failures_; }
 

@@ -5,6 +5,7 @@
 #include "plugin/entry/com/Covarin2dModule.h"
 #include "plugin/entry/com/Iovarin2d.h"
 #include "plugin/entry/com/ovarin2d.h"
+#include "plugin/shell/AppEventsHandler.h"
 #include "plugin/support/IAutoCadPlugin.h"
 
 using namespace ovarin;
@@ -29,7 +30,9 @@ HRESULT resultOf(void (*step)())
 STDAPI DllCanUnloadNow()
 {
     // The plug-in outlives its COM object for as long as a call into it waits for the user.
-    return Covarin2dModule::GetLockCount() == 0 && !IAutoCadPlugin::IsRunning() ? S_OK : S_FALSE;
+    const bool inUse =
+        Covarin2dModule::GetLockCount() != 0 || IAutoCadPlugin::IsRunning() || AppEventsHandler::AnyExists();
+    return inUse ? S_FALSE : S_OK;
 }
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** object)

@@ -140,7 +140,9 @@ HRESULT ManualStructure3dImportStrategy::ConvertDocument(const mzComStringC& fil
                 place(modelSpace.Item(i), position, rotationAngle);
             return countAfter > countBefore;
         });
-        const bool restored = runCommand(drawing, kCommandDialogs, mzComStringC::number(usersSetting));
+        // The setting is the user's, so a refusal gets a second try.
+        const auto restore = [&] { return runCommand(drawing, kCommandDialogs, mzComStringC::number(usersSetting)); };
+        const bool restored = restore() || restore();
         return imported && restored ? S_OK : E_FAIL;
     });
 }

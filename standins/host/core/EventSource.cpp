@@ -29,7 +29,7 @@ void EventSource::commandEnded(const std::string& name)
     fire(kEndCommand, {toVariant(name)});
 }
 
-void EventSource::fire(DISPID event, const std::vector<Variant>& arguments)
+void EventSource::fire(DISPID event, const std::vector<Variant>& arguments) noexcept
 {
     std::vector<VARIANT> lastFirst(arguments.size());
     std::transform(arguments.rbegin(), arguments.rend(), lastFirst.begin(), std::mem_fn(&Variant::get));

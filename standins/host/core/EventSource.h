@@ -38,7 +38,8 @@ public:
     HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
 
 private:
-    void fire(DISPID event, const std::vector<Variant>& arguments);
+    /// An exception that leaves a sink ends the process, as it would in earnest.
+    void fire(DISPID event, const std::vector<Variant>& arguments) noexcept;
 
     Calls& calls_;
     IUnknown* application_ = nullptr;

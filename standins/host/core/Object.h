@@ -98,6 +98,7 @@ public:
     /// Takes it out of its owner's items. From then on it refuses every call, and so does all that it owns.
     void erase();
     bool isGone() const { return erased || (owner && owner->isGone()); }
+    bool isHeld() const { return references_ > 0; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;

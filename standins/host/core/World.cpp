@@ -54,6 +54,13 @@ std::int32_t World::shortIdOf(const Object& object)
     return kFirstShortId + static_cast<std::int32_t>(object.id - kFirstId);
 }
 
+void World::freeGoneObjects()
+{
+    while (objects_.back().isGone() && !objects_.back().isHeld()) {
+        objects_.pop_back();
+    }
+}
+
 void World::objectTaken()
 {
     if (liveObjects_++ == 0) {

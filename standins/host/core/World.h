@@ -29,6 +29,8 @@ public:
     /// The same for the identifiers of 32 bits, which on a 64-bit host are not the lower halves of the others.
     Object* findByShortId(std::int64_t shortId);
     static std::int32_t shortIdOf(const Object& object);
+    /// Frees the newest objects as far as they are gone and held by nobody outside.
+    void freeGoneObjects();
 
     std::size_t liveObjects() const { return liveObjects_; }
     void objectTaken();

@@ -1,5 +1,6 @@
 #include "standins/host/drawing/Database.h"
 
+#include "libs/platform/Guard.h"
 #include "libs/platform/Text.h"
 #include "standins/host/core/World.h"
 #include "standins/host/drawing/BlockReference.h"
@@ -108,6 +109,7 @@ void loadFile(Object& document, const std::string& file, const std::function<voi
         refuse("Not a drawing file: " + file, E_FAIL);
     }
     Object& scratch = document.world.create(document.type, nullptr, {{"Name", file}});
+    const ScopeExit discard([&] { scratch.erased = true; });
     createDatabase(scratch, Json::object());
     for (Object* target : {&scratch, &document}) {
         loadTables(*target, drawing);

@@ -1,0 +1,17 @@
+// What this process uses, all its libraries together.
+#pragma once
+
+#include <cstdint>
+
+namespace ovarin::test {
+
+/// The bytes that were taken from the heap and not given back.
+std::int64_t allocatedBytes();
+
+/// Open files on Linux. Kernel handles of every kind, and top-level windows, on Windows.
+std::int64_t openHandles();
+
+/// How many more thread-local slots the system would give out. A process has about a thousand.
+std::int64_t freeThreadSlots();
+
+} // namespace ovarin::test
