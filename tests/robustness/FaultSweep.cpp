@@ -181,7 +181,12 @@ void FaultSweep::checkFiles(const Stage& stage, Findings& findings) const
 /// Whether a part arrives, without a complaint, and costs nothing that was in the drawing.
 bool FaultSweep::importsAgain(Stage& stage) const
 {
-    const json before = stage.host().drawing();
+    // An import may raise a row's quantity, and sets the attributes of its component's definition anew.
+    json before = stage.host().drawing();
+    before.erase("BOM");
+    if (before.contains("Structure"))
+        before["Structure"].erase("Definitions");
+
     stage.catalogue().clearReport();
     stage.play({{"command", "GaldrixMgr2d"}});
     stage.play(nextDelivery_);

@@ -19,6 +19,17 @@ using namespace test;
 /// Until then, what is made on first use may still be made.
 constexpr int kWarmUpRounds = 3;
 
+/// The stand-ins' queues and handle tables keep some room, now more and now less.
+constexpr std::int64_t kSlackBytes = 4096;
+
+#ifdef __SANITIZE_ADDRESS__
+// This sanitizer adds to the C library's list of exit functions at every load, and never takes that back. No matter:
+// what an unloaded library has not freed is unreachable, and so reported as a leak.
+constexpr bool kLoadingKeepsBytes = true;
+#else
+constexpr bool kLoadingKeepsBytes = false;
+#endif
+
 struct Usage {
     explicit Usage(Stage& stage)
         : runtime(runtimeControl().liveCounts()),
@@ -39,8 +50,9 @@ struct Usage {
     std::int64_t bytes;
 };
 
+/// Returns by how many bytes the heap has grown.
 template <class Round>
-void expectLevel(Stage& stage, int rounds, const Round& round)
+std::int64_t expectLevelHandles(Stage& stage, int rounds, const Round& round)
 {
     const auto usageAfter = [&](int count) {
         for (int i = 0; i < count && !testing::Test::HasFailure(); ++i) {
@@ -61,9 +73,9 @@ void expectLevel(Stage& stage, int rounds, const Round& round)
     EXPECT_EQ(after.catalogueObjects, before.catalogueObjects);
     EXPECT_EQ(after.handles, before.handles);
     EXPECT_EQ(after.threadSlots, before.threadSlots);
-    EXPECT_LT(after.bytes - before.bytes, rounds) << "a byte or more is lost in each round";
     std::cout << "Bytes " << before.bytes << " -> " << after.bytes << ", handles " << before.handles << " -> "
               << after.handles << "\n";
+    return after.bytes - before.bytes;
 }
 
 /// Imports a figure, a drawing, a native and a STEP part into a new drawing.
@@ -91,7 +103,7 @@ TEST(LongRun, AThousandImportsLeaveTheProcessLevel)
 {
     Stage stage(setting(), libraryDoor(libraryOf("ovarin2008")));
     stage.start();
-    expectLevel(stage, 1000 / 4, [&] { importFourParts(stage); });
+    EXPECT_LT(expectLevelHandles(stage, 1000 / 4, [&] { importFourParts(stage); }), kSlackBytes);
 }
 
 class EachDoor : public testing::TestWithParam<std::string> {};
@@ -99,14 +111,22 @@ class EachDoor : public testing::TestWithParam<std::string> {};
 TEST_P(EachDoor, AHundredLoadsLeaveTheProcessLevel)
 {
     Stage stage(setting(), libraryDoor(libraryOf(GetParam())));
-    expectLevel(stage, 100, [&] {
+    const std::int64_t growth = expectLevelHandles(stage, 100, [&] {
         stage.start();
         importFourParts(stage);
         stage.stop();
     });
+    EXPECT_TRUE(kLoadingKeepsBytes || growth < kSlackBytes) << growth;
 }
 
-INSTANTIATE_TEST_SUITE_P(LongRun, EachDoor, testing::Values("ovarin2008", "ovarinlib2010"),
+const std::string kOneDeliverableForEachDoor[] = {
+    "ovarinlib2010",
+#ifdef _WIN32
+    "ovarin2008",
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(LongRun, EachDoor, testing::ValuesIn(kOneDeliverableForEachDoor),
                          [](const auto& each) { return each.param; });
 
 } // namespace

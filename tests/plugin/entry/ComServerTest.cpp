@@ -3,6 +3,9 @@
 #include "libs/platform/Registry.h"
 #include "libs/platform/Text.h"
 #include "plugin/entry/com/Iovarin2d.h"
+#include "standins/catalogue/Catalogue.h"
+#include "standins/host/Host.h"
+#include "standins/scenario/ComClient.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,24 @@ TEST(ComServer, SurvivesMisuseAndStaysLoadedWhileItsObjectLives)
 
     EXPECT_EQ(canUnloadNow(), S_FALSE);
     object.reset();
+    EXPECT_EQ(canUnloadNow(), S_OK);
+}
+
+TEST(ComServer, StaysLoadedWhileTheHostKeepsItsEventSink)
+{
+    standin::Host host;
+    const standin::Catalogue catalogue;
+    const platform::Library server(platform::fromUtf8(kServer));
+    auto* const canUnloadNow = server.find<decltype(DllCanUnloadNow)>("DllCanUnloadNow");
+
+    const auto client = standin::ComClient::connect(server);
+    client->init(host.application().get());
+    host.failMember("Unadvise");
+    client->release();
+    EXPECT_EQ(canUnloadNow(), S_FALSE);
+
+    host.endCommand("LINE");
+    host.disconnectSinks();
     EXPECT_EQ(canUnloadNow(), S_OK);
 }
 
