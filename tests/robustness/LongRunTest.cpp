@@ -19,15 +19,25 @@ using namespace test;
 /// Until then, what is made on first use may still be made.
 constexpr int kWarmUpRounds = 3;
 
-/// The stand-ins' queues and handle tables keep some room, now more and now less.
-constexpr std::int64_t kSlackBytes = 4096;
+/// What the system has handed out.
+struct Resources {
+    std::int64_t bytes = 0;
+    std::int64_t handles = 0;
+    std::int64_t threadSlots = 0;
+};
 
-#ifdef __SANITIZE_ADDRESS__
-// This sanitizer adds to the C library's list of exit functions at every load, and never takes that back. No matter:
-// what an unloaded library has not freed is unreachable, and so reported as a leak.
-constexpr bool kLoadingKeepsBytes = true;
+/// Queues and handle tables keep some room, and an ended thread's handle stays until the next thread comes.
+constexpr Resources kSlack{.bytes = 4096, .handles = 2};
+
+// What the toolchain keeps of every library that was loaded, however small.
+#if defined(_WIN32)
+// MinGW's thread library has no clean-up for an unload.
+constexpr Resources kKeptOfEachLoad{.bytes = 4096, .handles = 4, .threadSlots = 1};
+#elif defined(__SANITIZE_ADDRESS__)
+// The sanitizer adds to the list of exit functions. What the library itself has not freed, it reports as a leak.
+constexpr Resources kKeptOfEachLoad{.bytes = 4096};
 #else
-constexpr bool kLoadingKeepsBytes = false;
+constexpr Resources kKeptOfEachLoad;
 #endif
 
 struct Usage {
@@ -37,7 +47,7 @@ struct Usage {
           hostObjects(stage.host().liveObjects()),
           catalogueObjects(stage.catalogue().liveObjects().size()),
           handles(openHandles()),
-          threadSlots(freeThreadSlots()),
+          freeSlots(freeThreadSlots()),
           bytes(allocatedBytes())
     {}
 
@@ -46,13 +56,12 @@ struct Usage {
     std::size_t hostObjects;
     std::size_t catalogueObjects;
     std::int64_t handles;
-    std::int64_t threadSlots;
+    std::int64_t freeSlots;
     std::int64_t bytes;
 };
 
-/// Returns by how many bytes the heap has grown.
 template <class Round>
-std::int64_t expectLevelHandles(Stage& stage, int rounds, const Round& round)
+void expectLevel(Stage& stage, int rounds, const Resources& keptOfEachRound, const Round& round)
 {
     const auto usageAfter = [&](int count) {
         for (int i = 0; i < count && !testing::Test::HasFailure(); ++i) {
@@ -71,11 +80,11 @@ std::int64_t expectLevelHandles(Stage& stage, int rounds, const Round& round)
     EXPECT_EQ(after.treeNodes, before.treeNodes);
     EXPECT_EQ(after.hostObjects, before.hostObjects);
     EXPECT_EQ(after.catalogueObjects, before.catalogueObjects);
-    EXPECT_EQ(after.handles, before.handles);
-    EXPECT_EQ(after.threadSlots, before.threadSlots);
+    EXPECT_LE(after.bytes - before.bytes, rounds * keptOfEachRound.bytes + kSlack.bytes);
+    EXPECT_LE(after.handles - before.handles, rounds * keptOfEachRound.handles + kSlack.handles);
+    EXPECT_LE(before.freeSlots - after.freeSlots, rounds * keptOfEachRound.threadSlots);
     std::cout << "Bytes " << before.bytes << " -> " << after.bytes << ", handles " << before.handles << " -> "
               << after.handles << "\n";
-    return after.bytes - before.bytes;
 }
 
 /// Imports a figure, a drawing, a native and a STEP part into a new drawing.
@@ -103,7 +112,7 @@ TEST(LongRun, AThousandImportsLeaveTheProcessLevel)
 {
     Stage stage(setting(), libraryDoor(libraryOf("ovarin2008")));
     stage.start();
-    EXPECT_LT(expectLevelHandles(stage, 1000 / 4, [&] { importFourParts(stage); }), kSlackBytes);
+    expectLevel(stage, 1000 / 4, {}, [&] { importFourParts(stage); });
 }
 
 class EachDoor : public testing::TestWithParam<std::string> {};
@@ -111,12 +120,11 @@ class EachDoor : public testing::TestWithParam<std::string> {};
 TEST_P(EachDoor, AHundredLoadsLeaveTheProcessLevel)
 {
     Stage stage(setting(), libraryDoor(libraryOf(GetParam())));
-    const std::int64_t growth = expectLevelHandles(stage, 100, [&] {
+    expectLevel(stage, 100, kKeptOfEachLoad, [&] {
         stage.start();
         importFourParts(stage);
         stage.stop();
     });
-    EXPECT_TRUE(kLoadingKeepsBytes || growth < kSlackBytes) << growth;
 }
 
 const std::string kOneDeliverableForEachDoor[] = {

@@ -2,6 +2,13 @@
 
 #include <windows.h>
 
+// NOLINTBEGIN(bugprone-reserved-identifier)
+namespace __gnu_cxx {
+/// Frees the 70 KiB that the C++ run-time sets aside for exceptions. It never does so by itself.
+void __freeres() noexcept;
+} // namespace __gnu_cxx
+// NOLINTEND(bugprone-reserved-identifier)
+
 extern "C" {
 
 /// Constructs the static objects when the library is attached, and destroys them when it is detached.
@@ -13,7 +20,13 @@ BOOL WINAPI ovarinLibraryEntry(HANDLE library, DWORD reason, void* reserved) __a
 BOOL WINAPI ovarinLibraryEntry(HANDLE library, DWORD reason, void* reserved)
 {
     const bool processIsEnding = reason == DLL_PROCESS_DETACH && reserved != nullptr;
-    return processIsEnding ? TRUE : DllMainCRTStartup(library, reason, reserved);
+    if (processIsEnding)
+        return TRUE;
+
+    const BOOL result = DllMainCRTStartup(library, reason, reserved);
+    if (reason == DLL_PROCESS_DETACH)
+        __gnu_cxx::__freeres();
+    return result;
 }
 
 } // extern "C"
