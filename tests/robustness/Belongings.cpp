@@ -52,7 +52,7 @@ void compare(const std::string& path, const json& before, const json& intended, 
     if (before.is_object()) {
         for (const auto& member : before.items()) {
             const std::string& key = member.key();
-            compare(path + "/" + key, member.value(), memberOf(intended, key), memberOf(now, key), changes);
+            compare(path + ("/" + key), member.value(), memberOf(intended, key), memberOf(now, key), changes);
         }
     } else if (before.is_array()) {
         compareLists(path, before, intended, now, changes);

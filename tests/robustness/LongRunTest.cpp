@@ -27,7 +27,7 @@ struct Resources {
 };
 
 /// Queues and handle tables keep some room, and an ended thread's handle stays until the next thread comes.
-constexpr Resources kSlack{.bytes = 4096, .handles = 2};
+constexpr Resources kSlack{.bytes = 4096, .handles = 4};
 
 // What the toolchain keeps of every library that was loaded, however small.
 #if defined(_WIN32)

@@ -141,8 +141,10 @@ HRESULT ManualStructure3dImportStrategy::ConvertDocument(const mzComStringC& fil
             return countAfter > countBefore;
         });
         // The setting is the user's, so a refusal gets a second try.
-        const auto restore = [&] { return runCommand(drawing, kCommandDialogs, mzComStringC::number(usersSetting)); };
-        const bool restored = restore() || restore();
+        const mzComStringC setting = mzComStringC::number(usersSetting);
+        bool restored = runCommand(drawing, kCommandDialogs, setting);
+        if (!restored)
+            restored = runCommand(drawing, kCommandDialogs, setting);
         return imported && restored ? S_OK : E_FAIL;
     });
 }
