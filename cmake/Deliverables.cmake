@@ -1,5 +1,6 @@
 # The ten deliverables. They share one compiled core and differ only in the rows at the end of this file.
 
+include("${PROJECT_SOURCE_DIR}/cmake/Dist.cmake")
 include("${PROJECT_SOURCE_DIR}/managed/Extension.cmake")
 
 # ENTRY is `com` for an in-process COM server, or `managed` for an extension assembly with its native core beside it.
@@ -39,6 +40,9 @@ function(ovarin_deliverable release bits)
     endif()
     if(arg_ENTRY STREQUAL "managed")
         ovarin_extension(${name} ${release} ${bits} ${library})
+    endif()
+    if(WIN32)
+        ovarin_ship(${name} ${library})
     endif()
     add_dependencies(deliverables ${name} ${library})
 endfunction()

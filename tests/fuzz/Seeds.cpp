@@ -1,0 +1,25 @@
+#include "tests/fuzz/Seeds.h"
+
+#include "tests/fuzz/Subject.h"
+
+#include <algorithm>
+
+namespace ovarin::test {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> seedFiles()
+{
+    const std::vector<fs::path> extensions = documentExtensions();
+    std::vector<fs::path> files;
+    for (const char* folder : {"tests", "examples"}) {
+        for (const fs::path file : fs::recursive_directory_iterator(fs::path(OVARIN_SOURCE_FOLDER) / folder)) {
+            if (std::ranges::count(extensions, file.extension()) != 0)
+                files.push_back(file);
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace ovarin::test
