@@ -1,6 +1,5 @@
 # The ten deliverables. They share one compiled core and differ only in the rows at the end of this file.
 
-include("${PROJECT_SOURCE_DIR}/cmake/Dist.cmake")
 include("${PROJECT_SOURCE_DIR}/managed/Extension.cmake")
 
 # ENTRY is `com` for an in-process COM server, or `managed` for an extension assembly with its native core beside it.

@@ -61,6 +61,13 @@ std::vector<std::u16string> importedLibraries(const char* image)
     return names;
 }
 
+std::vector<std::string> failuresOf(const Scenario& scenario, const Shipped& shipped)
+{
+    Stage stage(scenario, libraryDoor(shipped.nativeLibrary()));
+    stage.run();
+    return stage.failures();
+}
+
 class Deliverable : public testing::TestWithParam<Shipped> {};
 
 TEST_P(Deliverable, CarriesWhatBelongsToItAndNothingElse)
@@ -107,7 +114,8 @@ TEST_P(Deliverable, HasItsOwnDoorAndNeedsOnlyTheSystem)
 TEST_P(Deliverable, ReportsItsReleaseImportsAPartAndUnloads)
 {
     // The English prompts come from its own translation set, and only the 3D model knows a "CENTER" item as a line.
-    Scenario scenario{.script = R"json({
+    Scenario scenario;
+    scenario.script = R"json({
         "language": "en",
         "catalogue": {"creationOptions": {"FileName": "Pin"}},
         "steps": [
@@ -122,14 +130,28 @@ TEST_P(Deliverable, ReportsItsReleaseImportsAPartAndUnloads)
                 "Blocks": {"$includes": [{"Name": "Pin_1", "Entities": {"$includes": [{"EndPoint": [10, 0, 0]}]}}]}
             }
         }
-    })json"_json,
-                      .folder = {}};
+    })json"_json;
     scenario.script["steps"][0]["expect"]["reply"] = std::to_string(GetParam().release);
 
-    Stage stage(scenario, libraryDoor(GetParam().nativeLibrary()));
-    stage.run();
-    EXPECT_THAT(stage.failures(), testing::IsEmpty());
+    EXPECT_THAT(failuresOf(scenario, GetParam()), testing::IsEmpty());
     EXPECT_EQ(GetModuleHandleW(GetParam().nativeLibrary().c_str()), nullptr);
+}
+
+TEST_P(Deliverable, MergesTheRowsOfEqualPartsExceptInRelease2007)
+{
+    Scenario scenario;
+    scenario.script = R"json({
+        "host": {"Edition": "Mechanical"},
+        "catalogue": {"options": {"INTERFACE": {"UseBOM": "1"}}, "attributes": {"BOMNORMALATTR": [["NAME", "Pin"]]}},
+        "steps": [
+            {"deliver": "(FIGURE (FIGURITEMS (LINE (POINT 0 0) (POINT 10 0))))", "picks": [{"point": [0, 0, 0]}]},
+            {"command": "InsertAgain", "picks": [{"point": [0, 5, 0]}]}
+        ]
+    })json"_json;
+    scenario.script["expect"]["drawing"]["BOM"]["Tables"][0]["Items"] =
+        GetParam().release == 2007 ? R"([{"Quantity": 1}, {"Quantity": 1}])"_json : R"([{"Quantity": 2}])"_json;
+
+    EXPECT_THAT(failuresOf(scenario, GetParam()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dist, Deliverable, testing::ValuesIn(deliverablesOfThisBuild()),

@@ -6,7 +6,6 @@
 #include "tests/support/Scratch.h"
 #include "tests/support/Trees.h"
 
-
 namespace ovarin::test {
 namespace {
 

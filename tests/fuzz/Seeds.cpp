@@ -13,9 +13,10 @@ std::vector<fs::path> seedFiles()
     const std::vector<fs::path> extensions = documentExtensions();
     std::vector<fs::path> files;
     for (const char* folder : {"tests", "examples"}) {
-        for (const fs::path file : fs::recursive_directory_iterator(fs::path(OVARIN_SOURCE_FOLDER) / folder)) {
-            if (std::ranges::count(extensions, file.extension()) != 0)
-                files.push_back(file);
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(fs::path(OVARIN_SOURCE_FOLDER) / folder)) {
+            if (std::ranges::count(extensions, entry.path().extension()) != 0)
+                files.push_back(entry.path());
         }
     }
     std::ranges::sort(files);

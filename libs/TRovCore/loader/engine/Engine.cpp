@@ -30,9 +30,9 @@ mzComPtrT<mzIComEngine> loadEngine()
     if (!runtimeOwnsStrings() || !mzComGetCoreProc("mzComGetEngineRemote", &getEngineRemote))
         return {};
 
-    mzIUnknown* given = nullptr;
-    const mzStatus status = reinterpret_cast<mzStatus (*)(mzIUnknown**)>(getEngineRemote.load())(&given);
-    const mzComPtrC object(given);
+    mzIComEngine* given = nullptr;
+    const mzStatus status = reinterpret_cast<mzStatus (*)(mzIComEngine**)>(getEngineRemote.load())(&given);
+    const mzComPtrC object(static_cast<mzIUnknown*>(given));
     if (given != nullptr)
         given->release();
     return status == kStatusOk ? mzComPtrT<mzIComEngine>(object) : mzComPtrT<mzIComEngine>();
