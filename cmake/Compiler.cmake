@@ -29,7 +29,7 @@ else()
     set(CMAKE_CXX_VISIBILITY_PRESET hidden)
     set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-    add_link_options(-fuse-ld=gold)
+    add_link_options($<$<CXX_COMPILER_ID:GNU>:-fuse-ld=gold>)
 endif()
 
 if(OVARIN_SANITIZERS)

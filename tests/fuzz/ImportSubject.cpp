@@ -22,9 +22,9 @@ struct Variant {
 };
 
 constexpr std::array kVariants{
-    Variant{false, 1, R"({"AdjustCenterlines": "1", "AllowCutouts": "1"})"},
+    Variant{false, 1, R"({"AdjustCenterlines": "1"})"},
     Variant{false, 0, R"({"Regenerate": "0"})"},
-    Variant{true, 1, R"({"UseBOM": "1", "Units": "1"})"},
+    Variant{true, 1, R"({"UseBOM": "1", "Units": "1", "AllowCutouts": "1"})"},
     Variant{true, 0, R"({"UseBOM": "1", "AdjustCenterlines": "1"})"},
     Variant{true, 1, R"({"MechanicalStructure": "1", "AllowCutouts": "1"})"},
     Variant{true, 0, R"({"MechanicalStructure": "1", "UseBOM": "1", "AdjustCenterlines": "1"})"},
