@@ -144,8 +144,10 @@ TEST(Transform, Features)
                  extras("1 2 3") + ")",
              "(SKETCH " + kTurned + "(SKETCHON (FACE (POINT3D 8 21 33) (VEC3D 0 2 0))) (LOOP (SPOINT (POINT 4 5)))" +
                  extras("8 21 33") + ")"},
-            {"(FEATPATTERN (FPBASEFEAT (POINT3D 1 2 3)) (FPSKETCH (AT 1 2 3) (FPSKETCHPOINTS (POINT 4 5))))",
-             "(FEATPATTERN (FPBASEFEAT (POINT3D 8 21 33)) (FPSKETCH " + kTurned + "(FPSKETCHPOINTS (POINT 4 5))))"},
+            {"(FEATPATTERN (FPBASEFEAT (POINT3D 1 2 3)) (FPSKETCH (AT 1 2 3) (FPSKETCHPOINTS (POINT 4 5)))" +
+                 extras("1 2 3") + ")",
+             "(FEATPATTERN (FPBASEFEAT (POINT3D 8 21 33)) (FPSKETCH " + kTurned + "(FPSKETCHPOINTS (POINT 4 5)))" +
+                 extras("8 21 33") + ")"},
             {"(DRILLING (STARTPOINT 1 2 3) (DIRECTION 4 0 0) (ORIENTATION 0 0 0) (DEPTH 7) (DIAMETER 5))",
              "(DRILLING (STARTPOINT 8 21 33) (DIRECTION 0 1 0) (ORIENTATION 0 0 0) (DEPTH 7) (DIAMETER 5)"
              "(COUNTERBOREDEPTH 0) (COUNTERBOREDIAMETER 0) (COUNTERSINKDEPTH 0)"
@@ -209,6 +211,15 @@ TEST(Transform, AMirrorReversesTheYAxisAndEveryYOnIt)
                       {"(FPSKETCH (AT 1 2 3) (FPSKETCHPOINTS (POINT 4 5)) (FPSKETCHROTCP 6 7))",
                        "(FPSKETCH " + mirrored + "(FPSKETCHPOINTS (POINT 4 -5)) (FPSKETCHROTCP 6 -7))"},
                   });
+}
+
+// Their owners call these directly, so no other test would miss their registrations.
+TEST(Transform, TheFieldsOfOtherNodesAreKnownByTheirKeysToo)
+{
+    for (const std::string key : {"ITEMS", "MATES", "CONNECT", "COSDRAW", "TOOLDOCS", "BBOX3D", "SKETCHON",
+                                  "FPBASEFEAT", "ANNOTATIONCYLTHREADSPEC", "ANNOTATIONCONTHREADSPEC"}) {
+        EXPECT_TRUE(solid("(" + key + ")").transform(kTurn)) << key;
+    }
 }
 
 TEST(Transform, WhatHasNoGeometryStaysAndAnswersFalse)

@@ -1,6 +1,7 @@
 // The rewrites of a part's features into explicit, one-sided ones.
 
 #include "libs/model3d/features/Bodies.h"
+#include "libs/model3d/features/m3dFeatSweepC.h"
 #include "libs/model3d/patterns/m3dFeatPatternC.h"
 #include "tests/libs/model3d/Solids.h"
 
@@ -47,6 +48,18 @@ TEST(PatternExpansion, OfABodyCopiesItsSketchAndItsCosmeticSketch)
     EXPECT_EQ(excludedBy(part), "P Plane 1,P_SKETCH_1,P_SKETCH_2,B_1,B_2,Last");
     EXPECT_EQ(namesIn(part.getCosmeticDraws()), "S_COSMETIC,P_SKETCH_1_COSMETIC,P_SKETCH_2_COSMETIC");
     EXPECT_EQ(part.getCosmeticDraws().getCosSketchAt(2).getMatrix().origin(), (vectorC3d{18, 5, 0}));
+}
+
+TEST(PatternExpansion, KeepsTheDrawingOfALeftHandedCosmeticSketchInPlace)
+{
+    const m3dPartC part = partWith(disc("S") + extrusion("B", "S") + pattern("P", "B", "(POINT 10 0)"),
+                                   R"((COSDRAW (COSSKETCH (NAME "S_COSMETIC") (FRAME 1 0 0  0 -1 0  0 0 1  0 0 0)
+                                                          (COSSHAPES (SPOINT (POINT 4 5))))))");
+    part.expandPatterns(Embedded::skip);
+
+    const m3dCosSketchC copy = part.getCosmeticDraws().getCosSketchAt(1);
+    EXPECT_TRUE(reads(copy.getMatrixObj(), "(AT 8 0 0)"));
+    EXPECT_TRUE(reads(copy.getCosShapes(), "(COSSHAPES (SPOINT (POINT 4 -5)))"));
 }
 
 TEST(PatternExpansion, OfADrillingRenamesWithinEachHistory)
@@ -151,6 +164,25 @@ TEST(AlternateHistory, WhatOnlyTheFeatureBuiltOnGoesWithIt)
                  R"((SWEEP (NAME "W") (SWEEPSKLIST "A" "B" "C") (HISTORY )" + disc("H", on("Shared")) + "))");
     EXPECT_TRUE(item(part, "W").replaceByAlternateHistory());
     EXPECT_EQ(namesIn(part.getItems()), "Shared,,H_ALT_W");
+}
+
+TEST(AlternateHistory, ANamesakeStaysWithWhatItBuildsOn)
+{
+    const m3dPartC part = partWith(disc("A") + extrusion("D", "A") + drilling("D") + disc("B") + extrusion("D", "B"));
+    EXPECT_TRUE(part.getItems().getFeatureAt(2).expand());
+    EXPECT_EQ(namesIn(part.getItems()), "A,D,S_ALT_D,C_ALT_D,B,D");
+}
+
+TEST(Rewrites, LeaveAFeatureThatHasNoListForItsSuccessors)
+{
+    auto hole = solid<m3dFeatGenC>(drilling("D"));
+    EXPECT_FALSE(hole.expand());
+    EXPECT_TRUE(reads(hole, drilling("D")));
+
+    const std::string chain = R"((SWEEP (NAME "W") (SWEEPSKLIST "A" "B" "C")))";
+    const auto sweep = solid<m3dFeatSweepC>(chain);
+    EXPECT_FALSE(sweep.splitIntoPairs());
+    EXPECT_TRUE(reads(sweep, chain));
 }
 
 TEST(BodyNormalization, MovesTheSketchOfAnExtrusionToOneEnd)
