@@ -49,6 +49,9 @@ namespace Korvida.Vantaro.AutoCad
                     return;
 
                 this.plugin = plugin;
+
+                // An earlier call that a bad icon has cut short is still listening.
+                StopListening();
                 ComponentManager.PropertyChanged += propertyChangedEventHandler;
                 ComponentManager.ItemInitialized += itemInitializedEventHandler;
                 OnChanged(this, ThemeChanged);
@@ -60,8 +63,7 @@ namespace Korvida.Vantaro.AutoCad
         {
             using (Trace.Enter(nameof(Terminate)))
             {
-                ComponentManager.PropertyChanged -= propertyChangedEventHandler;
-                ComponentManager.ItemInitialized -= itemInitializedEventHandler;
+                StopListening();
                 if (ribbon != null && tab != null)
                     ribbon.Tabs.Remove(tab);
                 tab = null;
@@ -84,6 +86,12 @@ namespace Korvida.Vantaro.AutoCad
         {
             int blank = text.IndexOf(' ');
             return blank < 0 ? text : text.Substring(0, blank) + "\n" + text.Substring(blank + 1);
+        }
+
+        private void StopListening()
+        {
+            ComponentManager.PropertyChanged -= propertyChangedEventHandler;
+            ComponentManager.ItemInitialized -= itemInitializedEventHandler;
         }
 
         private void OnItemInitialized(object sender, RibbonItemEventArgs e) => OnChanged(sender, ThemeChanged);

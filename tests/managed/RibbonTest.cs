@@ -130,6 +130,20 @@ namespace Ovarin.Tests
         }
 
         [Test]
+        public void AStartThatIsRepeatedAfterABadIconLeavesNoListenerBehind()
+        {
+            SetMenu("{'items': [{'DisplayText': 'Late', 'LargeIcon': '%temp%/late.bmp'}]}");
+            Assert.Throws<FileNotFoundException>(Load);
+
+            File.WriteAllText(Entry.GetUIElements("menu").Children[0].LargeIcon, "");
+            AutoCadPluginNet.StartPlugin();
+            Assert.That(Titles, Is.EqualTo(WithOurs));
+
+            Entry.End();
+            Assert.That(RibbonHost.HasListeners, Is.False);
+        }
+
+        [Test]
         public void AnErrorWhileRebuildingStopsBeforeTheNativeEventSink()
         {
             Load();
