@@ -22,27 +22,11 @@ namespace Korvida.Vantaro.AutoCad
 
         public override IAutoCadUserInterfaceNet Menu => Trace.Get(nameof(Menu), menu);
 
+        internal override IAutoCadWrapperNet NamedCommands => wrapper;
+
         /// <summary>(KorvidaCallback key) runs the command of that key, if the catalogue allows it.</summary>
         [LispFunction("KorvidaCallback")]
         public static void Callback(ResultBuffer arguments) => ExecuteFromLisp(arguments);
-
-        public override void ExecuteCommand(string command, object parameter)
-        {
-            using (Trace.Enter(nameof(ExecuteCommand)))
-                wrapper?.ExecuteCommand(OnOneLine(command), parameter);
-        }
-
-        public override bool CanExecuteCommand(string command, object parameter)
-        {
-            using (Trace.Enter(nameof(CanExecuteCommand)))
-                return wrapper != null && wrapper.CanExecuteCommand(OnOneLine(command), parameter);
-        }
-
-        public override IAutoCadUIEntryWrapper GetUIElements(string context)
-        {
-            using (Trace.Enter(nameof(GetUIElements)))
-                return wrapper?.GetUIElements(context);
-        }
 
         internal override void StartUserInterface()
         {
@@ -64,8 +48,6 @@ namespace Korvida.Vantaro.AutoCad
             ribbon?.Terminate();
             ribbon = null;
         }
-
-        private static string OnOneLine(string text) => text?.Replace('\n', ' ');
 
         private void Show(ref IAutoCadUserInterfaceNet userInterface, string type)
         {

@@ -59,6 +59,9 @@ namespace Korvida.Vantaro.AutoCad
         /// <summary>Null while the application-menu entry is not shown.</summary>
         public virtual IAutoCadUserInterfaceNet Menu => Trace.Get<IAutoCadUserInterfaceNet>(nameof(Menu), null);
 
+        /// <summary>The wrapper, in a release that shows commands; null in one that does not.</summary>
+        internal virtual IAutoCadWrapperNet NamedCommands => null;
+
         public static void StartPlugin()
         {
             using (Trace.Enter(nameof(StartPlugin)))
@@ -130,13 +133,23 @@ namespace Korvida.Vantaro.AutoCad
 
         public bool CanExecuteCommand(int key) => wrapper != null && wrapper.CanExecuteCommand(key);
 
-        public virtual void ExecuteCommand(string command, object parameter)
+        public void ExecuteCommand(string command, object parameter)
         {
+            using (Trace.Enter(nameof(ExecuteCommand)))
+                NamedCommands?.ExecuteCommand(OnOneLine(command), parameter);
         }
 
-        public virtual bool CanExecuteCommand(string command, object parameter) => false;
+        public bool CanExecuteCommand(string command, object parameter)
+        {
+            using (Trace.Enter(nameof(CanExecuteCommand)))
+                return NamedCommands != null && NamedCommands.CanExecuteCommand(OnOneLine(command), parameter);
+        }
 
-        public virtual IAutoCadUIEntryWrapper GetUIElements(string context) => null;
+        public IAutoCadUIEntryWrapper GetUIElements(string context)
+        {
+            using (Trace.Enter(nameof(GetUIElements)))
+                return NamedCommands?.GetUIElements(context);
+        }
 
         /// <summary>Shuts the plug-in down and makes room for a new entry object.</summary>
         public void Dispose()
@@ -170,6 +183,8 @@ namespace Korvida.Vantaro.AutoCad
         internal virtual void EndUserInterface()
         {
         }
+
+        private static string OnOneLine(string text) => text?.Replace('\n', ' ');
 
         private void OnTerminating(object sender, EventArgs e)
         {

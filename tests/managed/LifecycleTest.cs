@@ -139,6 +139,8 @@ namespace Ovarin.Tests
             Assert.That(Entry.CanExecuteCommand("Insert 2D part", null), Is.False);
             Assert.That(Entry.GetUIElements("menu"), Is.Null);
             Assert.That(Tested.GetType("Korvida.Vantaro.AutoCad.AutoCadUserInterfaceFactory"), Is.Null);
+            ExpectTrace(
+                $"{{'$includes': ['{Enter}ExecuteCommand', '{Enter}CanExecuteCommand', '{Enter}GetUIElements']}}");
         }
 #endif
     }
