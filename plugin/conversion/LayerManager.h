@@ -26,7 +26,7 @@ struct LayerConfiguration {
 };
 
 /// Decides on which layer an entity lies, and creates each layer when it is first asked for. A layer that the drawing
-/// already has under exactly that name is used as it is. For the host's thread only.
+/// already has under that name, in any letter case, is used as it is. For the host's thread only.
 ///
 /// A shape's type, width and cosmetic flag make its layer key: (cosmetic * 100 + width) * 100 + type. A key selects one
 /// of twelve categories, which the creation options configure: "LayerHidden", "LineColorHidden" and so on. An option
@@ -67,7 +67,7 @@ public:
     HRESULT SetDocument(const IAcadDocumentPtr& pDocument);
     HRESULT Configure(const mDocumentCreationOptionsC& options);
 
-    /// E_FAIL when the document has no layer of exactly that name.
+    /// E_FAIL when the document has no layer of that name, in any letter case.
     HRESULT GetLayer(const mzComStringC& layerName, IAcadLayerPtr& pOutLayer);
     /// E_FAIL when the host does not add the layer. A linetype that it refuses is replaced by a continuous one.
     HRESULT CreateLayer(LayerConfiguration& configuration, IAcadLayerPtr& pOutLayer);
