@@ -168,6 +168,14 @@ TEST_F(ConverterTest, DataThatAllowNoDimensionEndTheList)
     }
 }
 
+TEST_F(ConverterTest, ParallelLegsHaveTheirVertexAtTheOrigin)
+{
+    const auto dims = test::tree<m2dDimsC>("(DIMS (DIMA (POINT 5 3) (DIMREFS (DIMREF (POINT 1 1)) (DIMREF (POINT 9 1))"
+                                           "  (DIMREF (POINT 8 5)) (DIMREF (POINT 2 5)))))");
+    EXPECT_EQ(Converter::ConvertDimensions2d(dims, newBlock(), made), S_OK);
+    expectEntities(R"([{"AngleVertex": [0, 0, 0], "FirstEndPoint": [9, 1, 0], "SecondEndPoint": [8, 5, 0]}])");
+}
+
 TEST_F(ConverterTest, ALongIdentifierIsCutIntoPieces)
 {
     const std::string first(255, 'a');

@@ -133,6 +133,22 @@ TEST_F(ManualStrategiesTest, NoHostFaultLosesThePartThatAnExchangeFileReplaces)
     expectNoFaultToLoseThePart<ManualStructure3dImportStrategy>(fileWith("part.stp", kExchangeFile));
 }
 
+TEST_F(ManualStrategiesTest, ATargetWithoutAPlaceIsRefusedBeforeAnythingIsBuilt)
+{
+    const mzComStringC figure = fileWith("part.tr2", "(FIGURE)");
+    const mzComStringC exchangeFile = fileWith("part.stp", kExchangeFile);
+    const IDispatchPtr line = host().entity(kLine);
+    const json before = host().drawing();
+
+    ManualStructure2dImportStrategy flat(application());
+    ManualStructure2dNativeStrategy native(application());
+    ManualStructure3dImportStrategy solid(application());
+    EXPECT_EQ(test::raisedBy([&] { flat.Replace(document(), figure, {}); }), E_POINTER);
+    EXPECT_EQ(test::raisedBy([&] { native.Replace(document(), figure, line); }), E_POINTER);
+    EXPECT_EQ(test::raisedBy([&] { solid.Replace(document(), exchangeFile, {}); }), E_POINTER);
+    EXPECT_EQ(host().drawing(), before);
+}
+
 TEST_F(ManualStrategiesTest, AFileNameCannotTypeCommands)
 {
     ManualStructure3dImportStrategy strategy(application());
