@@ -14,7 +14,7 @@ std::vector<fs::path> seedFiles()
     std::vector<fs::path> files;
     for (const char* folder : {"tests", "examples"}) {
         for (const fs::directory_entry& entry :
-             fs::recursive_directory_iterator(fs::path(OVARIN_SOURCE_FOLDER) / folder)) {
+             fs::recursive_directory_iterator(fs::absolute(OVARIN_SOURCE_FOLDER) / folder)) {
             if (std::ranges::count(extensions, entry.path().extension()) != 0)
                 files.push_back(entry.path());
         }
