@@ -10,6 +10,11 @@ namespace {
 constexpr double kDefaultStep = 0.08726646259971647;
 constexpr double kFinestStep = 1e-5;
 
+/// A sweep that exceeds a whole number of steps by no more than this still takes that number. The angles that an arc's
+/// points give are rounded, and an arc of 10 degrees would otherwise take three stretches from one start and two from
+/// another.
+constexpr double kRoundingInSteps = 1e-9;
+
 double usableStep(double step)
 {
     return step > 0.0 ? std::clamp(step, kFinestStep, kFullTurnRadians) : kDefaultStep;
@@ -46,7 +51,9 @@ pageMemC<vectorC2d> Conic::sampleEvenly(double first, double last, double step) 
     if (!std::isfinite(sweep))
         return {};
 
-    const auto stretches = static_cast<std::int32_t>(std::ceil(sweep / usableStep(step)));
+    const double steps = sweep / usableStep(step);
+    const auto stretches =
+        steps > 0.0 ? std::max(1, static_cast<std::int32_t>(std::ceil(steps - kRoundingInSteps))) : 0;
     pageMemC<vectorC2d> points{pointAt(first)};
     for (std::int32_t i = 1; i <= stretches; ++i)
         points.append(pointAt(first + i * (sweep / stretches)));

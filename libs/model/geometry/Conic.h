@@ -21,7 +21,8 @@ struct Conic {
     /// Points `step` apart from `first` on, and the one at `last`; the last stretch is one to two steps long.
     pageMemC<vectorC2d> sampleInSteps(double first, double last, double step) const;
 
-    /// Points at equal distances from `first` to `last`.
+    /// Points at equal distances from `first` to `last`, as few as keep them within `step` of each other. A sweep that
+    /// is a whole number of steps up to rounding takes that many.
     pageMemC<vectorC2d> sampleEvenly(double first, double last, double step) const;
 };
 

@@ -1,3 +1,4 @@
+#include "libs/model/geometry/Angles.h"
 #include "libs/model/shapes/mBaseArc2dC.h"
 #include "libs/model/shapes/mBaseShapes2dC.h"
 #include "tests/libs/model/PlaneChecks.h"
@@ -39,6 +40,34 @@ TEST(Segments, AShapeBecomesTheLinesArcsAndCirclesThatFitItsPoints)
         const int created = tree<mBaseShape2dC>(c.shape).createSegments(0.0, 0.01, output);
         EXPECT_EQ(test::printRounded(output), test::oneLine(std::string("(OUT (EARLIER) ") + c.segments + ")"));
         EXPECT_EQ(created, output.childCount() - 1);
+    }
+}
+
+TEST(Segments, AnArcNeedsFourSamplesToStayAnArcWhereverItStarts)
+{
+    const struct {
+        double sweep;
+        int samples;
+        const char* segments;
+    } cases[] = {{10, 3, "LINE LINE"}, {15, 4, "ARC"}, {20, 5, "ARC"}};
+    for (const auto& c : cases) {
+        for (const double start : {0.0, 33.0, 90.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << c.sweep << " degrees from " << start);
+            const auto at = [](double degrees) { return 10.0 * directionAt(toRadians(degrees)); };
+            const auto arc = mBaseArc2dC::createNew();
+            arc.setEndPoints(at(start), at(start + c.sweep));
+            arc.getPoint2Obj().set(at(start + c.sweep / 2));
+
+            pageMemC<vectorC2d> samples;
+            EXPECT_EQ(arc.getPoints(samples, 0.0), c.samples);
+
+            const auto output = tree("(OUT)");
+            arc.createSegments(0.0, 0.01, output);
+            std::string segments;
+            for (const metaTreePtrT segment : output.children())
+                segments += (segments.empty() ? "" : " ") + segment.getKey().toStdString();
+            EXPECT_EQ(segments, c.segments);
+        }
     }
 }
 
