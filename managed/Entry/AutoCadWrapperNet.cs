@@ -136,7 +136,7 @@ namespace Korvida.Vantaro.AutoCad
         public void Dispose()
         {
             using (Trace.Enter("dtor"))
-                Finish();
+                Terminate();
             GC.SuppressFinalize(this);
         }
 

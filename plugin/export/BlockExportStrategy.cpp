@@ -67,8 +67,11 @@ void tell(const mzComStringC& sourceText)
 
 IAcadSelectionSetPtr selectOnScreen(const IAcadDocumentPtr& document)
 {
-    const IAcadSelectionSetsPtr sets = document.GetSelectionSets();
-    IAcadSelectionSetPtr selection = sets.GetCount() < 1 ? sets.Add(kUsersSet) : sets.Item(0);
+    if (!document)
+        throw ComError(E_POINTER);
+    // A set of another program's would lose its items, and then hold the user's block for that program to act on.
+    IAcadSelectionSetPtr selection;
+    throwIfFailed(AutoCadUtilities::GetSelectionSet(document, kUsersSet, true, selection));
     tell(u"Wählen Sie einen Block:");
     throwIfFailed(selection.Clear());
     throwIfFailed(selection.SelectOnScreen());

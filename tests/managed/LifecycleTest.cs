@@ -79,6 +79,17 @@ namespace Ovarin.Tests
         }
 
         [Test]
+        public void ADisposedWrapperTracesItsDestructionAndNoFinalisation()
+        {
+            Load();
+            new AutoCadWrapperNet().Dispose();
+            ExpectTrace(@"{
+              '-4': 'Enter AutoCadWrapperNet::dtor', '-3': 'Enter AutoCadWrapperNet::Terminate',
+              '-2': 'Leave Frame', '-1': 'Leave Frame'
+            }");
+        }
+
+        [Test]
         public void WithoutAHostApplicationStaysStoppedAndSilent()
         {
             Host = new ManagedHost(null);

@@ -1,6 +1,7 @@
 #include "plugin/export/BlockExportStrategy.h"
 
 #include "libs/platform/Guard.h"
+#include "plugin/support/AutoCadUtilities.h"
 #include "standins/host/core/Object.h"
 #include "tests/plugin/UiFixture.h"
 #include "tests/support/Scratch.h"
@@ -97,6 +98,18 @@ TEST_F(BlockExportStrategyTest, OnlyTheFirstObjectCountsAndItMustBeABlock)
     EXPECT_EQ(runExport({0, 1}, nullptr), S_OK);
     EXPECT_EQ(host().state()["SelectionSets"],
               R"([{"Name": "KORVIDA_SELECT", "Count": 2}, {"Name": "KORVIDA_TEMP_SET", "Count": 1}])"_json);
+}
+
+TEST_F(BlockExportStrategyTest, TheUserSelectsIntoASetOfItsOwnAndAnotherProgramsSetKeepsItsItems)
+{
+    IAcadSelectionSetPtr others;
+    ASSERT_EQ(AutoCadUtilities::GetSelectionSet(document(), "OTHER", true, others), S_OK);
+    ASSERT_EQ(AutoCadUtilities::AddBlockToSelection(document(), entity(0), others), S_OK);
+
+    EXPECT_EQ(runExport({0, 1}, nullptr), S_OK);
+    EXPECT_EQ(host().state()["SelectionSets"], R"([
+        {"Name": "OTHER", "Count": 1}, {"Name": "KORVIDA_SELECT", "Count": 2}, {"Name": "KORVIDA_TEMP_SET", "Count": 1}
+    ])"_json);
 }
 
 TEST_F(BlockExportStrategyTest, TheDefinitionsAttributesBecomeVariablesExceptTheCataloguesOwn)
