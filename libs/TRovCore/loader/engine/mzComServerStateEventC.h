@@ -10,6 +10,9 @@ mzComModuleStateS& mzComModuleState();
 /// Base of objects that hear when the engine starts (`serverInit`) and stops (`serverDone`).
 /// A listener is linked into the module's list for as long as it lives; it may be a static object.
 /// The engine calls both operations, so no exception may leave them.
+///
+/// The engine walks the list without our lock, which its record has no room for. So make and destroy listeners while
+/// the library loads and unloads, or on the thread that starts and stops the engine, as every listener here is.
 class mzComServerStateEventC : public mzComListenerLinkC {
 public:
     static constexpr std::uint32_t kPlainPriority = 0;

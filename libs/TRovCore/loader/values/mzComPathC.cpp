@@ -4,6 +4,8 @@
 #include "libs/TRovCore/api/mzIPathService.h"
 #include "libs/TRovCore/loader/values/Services.h"
 
+#include <utility>
+
 namespace ovarin {
 namespace {
 
@@ -62,67 +64,73 @@ mzComPathC& mzComPathC::operator=(mzComPathC&& other) noexcept
     return *this;
 }
 
-mzComStringC mzComPathC::toString() const
+template <class Operation, class... Arguments>
+mzComStringC mzComPathC::textBy(Operation operation, Arguments&&... arguments) const
 {
     mzComStringC text;
-    call(&Service::toString, text.handle());
+    call(operation, std::forward<Arguments>(arguments)..., text.handle());
     return text;
+}
+
+template <class Operation, class... Arguments>
+bool mzComPathC::flagBy(Operation operation, Arguments&&... arguments) const
+{
+    bool flag = false;
+    call(operation, std::forward<Arguments>(arguments)..., flag);
+    return flag;
+}
+
+template <class Operation, class... Arguments>
+mzComPathC mzComPathC::pathBy(Operation operation, Arguments&&... arguments) const
+{
+    mzComPathC path(kNoPath);
+    call(operation, std::forward<Arguments>(arguments)..., &path.handle_);
+    return path;
+}
+
+mzComStringC mzComPathC::toString() const
+{
+    return textBy(&Service::toString);
 }
 
 mzComStringC mzComPathC::toNativeString() const
 {
-    mzComStringC text;
-    call(&Service::toNativeString, text.handle());
-    return text;
+    return textBy(&Service::toNativeString);
 }
 
 mzComStringC mzComPathC::baseName() const
 {
-    mzComStringC text;
-    call(&Service::baseName, text.handle());
-    return text;
+    return textBy(&Service::baseName);
 }
 
 mzComPathC mzComPathC::directory() const
 {
-    mzComPathC folder(kNoPath);
-    call(&Service::directory, &folder.handle_);
-    return folder;
+    return pathBy(&Service::directory);
 }
 
 mzComPathC mzComPathC::combine(const mzComStringC& name) const
 {
-    mzComPathC combined(kNoPath);
-    call(&Service::combine, name.handle(), &combined.handle_);
-    return combined;
+    return pathBy(&Service::combine, name.handle());
 }
 
 bool mzComPathC::exists() const
 {
-    bool result = false;
-    call(&Service::exists, result);
-    return result;
+    return flagBy(&Service::exists);
 }
 
 bool mzComPathC::remove() const
 {
-    bool removed = false;
-    call(&Service::remove, removed);
-    return removed;
+    return flagBy(&Service::remove);
 }
 
 bool mzComPathC::copyTo(const mzComStringC& target) const
 {
-    bool copied = false;
-    call(&Service::copyTo, target.handle(), copied);
-    return copied;
+    return flagBy(&Service::copyTo, target.handle());
 }
 
 bool mzComPathC::makePath() const
 {
-    bool made = false;
-    call(&Service::makePath, made);
-    return made;
+    return flagBy(&Service::makePath);
 }
 
 } // namespace ovarin

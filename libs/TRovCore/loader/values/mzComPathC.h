@@ -40,6 +40,13 @@ private:
     /// Calls a service operation on this path.
     template <class Operation, class... Arguments>
     mzStatus call(Operation operation, Arguments&&... arguments) const;
+    /// The result that a service operation writes into its last argument: empty or false when it fails.
+    template <class Operation, class... Arguments>
+    mzComStringC textBy(Operation operation, Arguments&&... arguments) const;
+    template <class Operation, class... Arguments>
+    bool flagBy(Operation operation, Arguments&&... arguments) const;
+    template <class Operation, class... Arguments>
+    mzComPathC pathBy(Operation operation, Arguments&&... arguments) const;
 
     mzPathHandle handle_{};
 };

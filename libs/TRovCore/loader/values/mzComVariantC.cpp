@@ -23,6 +23,14 @@ mzStatus mzComVariantC::call(Operation operation, Arguments&&... arguments) cons
                                   : kStatusFailed;
 }
 
+template <class Operation>
+mzComStringC mzComVariantC::textBy(Operation operation) const
+{
+    mzComStringC text;
+    call(operation, text.handle());
+    return text;
+}
+
 mzComVariantC::mzComVariantC()
 {
     handle();
@@ -187,30 +195,22 @@ mzStatus mzComVariantC::getObject(mzComPtrC& object) const
 
 mzComStringC mzComVariantC::toString() const
 {
-    mzComStringC text;
-    call(&Service::toString, text.handle());
-    return text;
+    return textBy(&Service::toString);
 }
 
 mzComStringC mzComVariantC::toStringValue() const
 {
-    mzComStringC text;
-    call(&Service::asString, text.handle());
-    return text;
+    return textBy(&Service::asString);
 }
 
 mzComStringC mzComVariantC::typeName() const
 {
-    mzComStringC text;
-    call(&Service::typeName, text.handle());
-    return text;
+    return textBy(&Service::typeName);
 }
 
 mzComStringC mzComVariantC::toDebugString() const
 {
-    mzComStringC text;
-    call(&Service::toDebugString, text.handle());
-    return text;
+    return textBy(&Service::toDebugString);
 }
 
 mzComVariantC mzComVariantC::resolveSymbolRef() const

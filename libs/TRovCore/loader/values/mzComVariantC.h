@@ -94,6 +94,9 @@ private:
     /// Calls a service operation on this value.
     template <class Operation, class... Arguments>
     mzStatus call(Operation operation, Arguments&&... arguments) const;
+    /// The text that a service operation writes into its last argument; empty when it fails.
+    template <class Operation>
+    mzComStringC textBy(Operation operation) const;
 
     /// Zero after a move or a failed service call; `handle()` then makes an empty variant.
     mutable mzVariantHandle handle_{};
