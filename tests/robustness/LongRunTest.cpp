@@ -31,8 +31,8 @@ constexpr Resources kSlack{.bytes = 4096, .handles = 4};
 
 // What the toolchain keeps of every library that was loaded, however small.
 #if defined(_WIN32)
-// MinGW's thread library never frees its thread-local index, nor the record that it keeps for each thread that it ran
-// on: it only sets the records aside for reuse.
+// MinGW's thread library never frees its thread-local index, nor the record that it keeps for each thread that used it:
+// it only sets the records aside for reuse.
 constexpr Resources kKeptOfEachLoad{.bytes = 1024, .threadSlots = 1};
 #elif defined(__SANITIZE_ADDRESS__)
 // The sanitizer adds to the list of exit functions. What the library itself has not freed, it reports as a leak.
