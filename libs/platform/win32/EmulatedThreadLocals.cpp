@@ -37,8 +37,8 @@ struct ThreadVariables {
 SRWLOCK lock = SRWLOCK_INIT;
 std::uintptr_t variablesNumbered = 0;
 ThreadVariables* allThreads = nullptr;
-/// Taken when the first variable is numbered, so published by every number that a thread sees.
-DWORD index = TLS_OUT_OF_INDEXES;
+/// Taken on the first use of a variable, and again on a use after all were freed.
+std::atomic<DWORD> index = TLS_OUT_OF_INDEXES;
 
 /// Spare room, so that a thread's list grows seldom.
 constexpr std::size_t kExtraCapacity = 32;
@@ -63,12 +63,17 @@ T* orAbort(T* allocated)
 std::uintptr_t numberOf(Variable& variable)
 {
     const std::atomic_ref<std::uintptr_t> number(variable.number);
-    if (const std::uintptr_t known = number.load(std::memory_order_acquire))
+    const std::uintptr_t known = number.load(std::memory_order_acquire);
+    if (known != 0 && index.load(std::memory_order_acquire) != TLS_OUT_OF_INDEXES)
         return known;
 
     const ExclusiveLock guard;
-    if (index == TLS_OUT_OF_INDEXES && (index = TlsAlloc()) == TLS_OUT_OF_INDEXES)
-        std::abort();
+    if (index.load(std::memory_order_relaxed) == TLS_OUT_OF_INDEXES) {
+        const DWORD taken = TlsAlloc();
+        if (taken == TLS_OUT_OF_INDEXES)
+            std::abort();
+        index.store(taken, std::memory_order_release);
+    }
     if (number.load(std::memory_order_relaxed) == 0)
         number.store(++variablesNumbered, std::memory_order_release);
     return number.load(std::memory_order_relaxed);
@@ -76,11 +81,12 @@ std::uintptr_t numberOf(Variable& variable)
 
 ThreadVariables& variablesOfThisThread()
 {
-    if (auto* thread = static_cast<ThreadVariables*>(TlsGetValue(index)))
+    const DWORD taken = index.load(std::memory_order_relaxed);
+    if (auto* thread = static_cast<ThreadVariables*>(TlsGetValue(taken)))
         return *thread;
 
     auto* thread = orAbort(static_cast<ThreadVariables*>(std::calloc(1, sizeof(ThreadVariables))));
-    if (!TlsSetValue(index, thread))
+    if (!TlsSetValue(taken, thread))
         std::abort();
     const ExclusiveLock guard;
     thread->next = allThreads;
@@ -129,12 +135,13 @@ void unlinkAndFree(ThreadVariables* thread)
 
 void freeThreadLocalsOfThisThread()
 {
-    if (index == TLS_OUT_OF_INDEXES)
+    const DWORD taken = index.load(std::memory_order_acquire);
+    if (taken == TLS_OUT_OF_INDEXES)
         return;
-    auto* thread = static_cast<ThreadVariables*>(TlsGetValue(index));
+    auto* thread = static_cast<ThreadVariables*>(TlsGetValue(taken));
     if (thread == nullptr)
         return;
-    TlsSetValue(index, nullptr);
+    TlsSetValue(taken, nullptr);
     const ExclusiveLock guard;
     unlinkAndFree(thread);
 }
@@ -144,9 +151,8 @@ void freeAllThreadLocals()
     const ExclusiveLock guard;
     while (allThreads != nullptr)
         unlinkAndFree(allThreads);
-    if (index != TLS_OUT_OF_INDEXES)
-        TlsFree(index);
-    index = TLS_OUT_OF_INDEXES;
+    if (const DWORD taken = index.exchange(TLS_OUT_OF_INDEXES); taken != TLS_OUT_OF_INDEXES)
+        TlsFree(taken);
 }
 
 } // namespace ovarin::platform
@@ -159,7 +165,7 @@ extern "C" void* __emutls_get_address(void* control)
     // Code that reads the last error after a failed call may use a variable before it does.
     const DWORD lastError = GetLastError();
     auto& variable = *static_cast<Variable*>(control);
-    const std::uintptr_t number = numberOf(variable); // takes the index on first use
+    const std::uintptr_t number = numberOf(variable); // takes the system's index when there is none
     void*& value = slotOf(variablesOfThisThread(), number);
     if (value == nullptr)
         value = newValue(variable);

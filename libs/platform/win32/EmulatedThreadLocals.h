@@ -8,8 +8,8 @@ namespace ovarin::platform {
 /// Frees the calling thread's variables. For a thread that ends while the library is loaded.
 void freeThreadLocalsOfThisThread();
 
-/// Frees every thread's variables and gives the index back. For the unload: nothing in this library may run afterwards
-/// on any thread.
+/// Frees every thread's variables and gives the index back. For the unload: a variable that is used afterwards all the
+/// same starts again from its initial value.
 void freeAllThreadLocals();
 
 } // namespace ovarin::platform

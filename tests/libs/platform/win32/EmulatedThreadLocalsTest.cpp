@@ -68,6 +68,13 @@ TEST(EmulatedThreadLocals, AThreadStartsAfreshOnceItsVariablesAreFreed)
     }).join();
 }
 
+TEST(EmulatedThreadLocals, AVariableThatIsUsedAfterAllWereFreedStartsAgain)
+{
+    countersOfThisThread().values[0] = 40;
+    freeAllThreadLocals();
+    EXPECT_EQ(countersOfThisThread().values, (std::array{1, 2, 3}));
+}
+
 TEST(EmulatedThreadLocals, AFirstUseKeepsTheLastError)
 {
     std::thread([] {
