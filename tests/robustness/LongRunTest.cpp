@@ -31,8 +31,9 @@ constexpr Resources kSlack{.bytes = 4096, .handles = 4};
 
 // What the toolchain keeps of every library that was loaded, however small.
 #if defined(_WIN32)
-// MinGW's thread library has no clean-up for an unload.
-constexpr Resources kKeptOfEachLoad{.bytes = 4096, .handles = 4, .threadSlots = 1};
+// MinGW's thread library never frees its thread-local index, nor the record that it keeps for each thread that used it:
+// it only sets the records aside for reuse.
+constexpr Resources kKeptOfEachLoad{.bytes = 1024, .threadSlots = 1};
 #elif defined(__SANITIZE_ADDRESS__)
 // The sanitizer adds to the list of exit functions. What the library itself has not freed, it reports as a leak.
 constexpr Resources kKeptOfEachLoad{.bytes = 4096};
@@ -84,7 +85,7 @@ void expectLevel(Stage& stage, int rounds, const Resources& keptOfEachRound, con
     EXPECT_LE(after.handles - before.handles, rounds * keptOfEachRound.handles + kSlack.handles);
     EXPECT_LE(before.freeSlots - after.freeSlots, rounds * keptOfEachRound.threadSlots);
     std::cout << "Bytes " << before.bytes << " -> " << after.bytes << ", handles " << before.handles << " -> "
-              << after.handles << "\n";
+              << after.handles << ", free thread slots " << before.freeSlots << " -> " << after.freeSlots << "\n";
 }
 
 /// Imports a figure, a drawing, a native and a STEP part into a new drawing.

@@ -25,7 +25,7 @@ IMetaTreeApi* bindApi()
     if (api)
         boundApi = api;
     else
-        TRovFatalStartupError(std::string("Error Load Service:") + kMetaTreeExport);
+        reportMissingService(kMetaTreeExport);
     return api;
 }
 

@@ -208,7 +208,7 @@ LazyThreadSlot::~LazyThreadSlot()
         return;
     // A static object that is destroyed later may still come here; it then gets a slot that lasts until unload.
     generation_ = 0;
-    guarded([this] { TRovTlsFree(index_); });
+    guarded([this] { releaseThreadSlot(&index_); });
 }
 
 void*& LazyThreadSlot::cell(ThreadSlotDestructor destructor)

@@ -7,6 +7,8 @@
 #include "libs/platform/Text.h"
 #include "libs/platform/Window.h"
 
+#include <string>
+
 namespace ovarin {
 namespace {
 
@@ -45,6 +47,11 @@ void TRovFatalStartupError(std::string_view message)
 {
     if (!librariesFreed)
         platform::showMessageBox(platform::kNoWindow, u"Fatal TROV Startup Error", platform::fromLocal8Bit(message));
+}
+
+void reportMissingService(std::string_view exportName)
+{
+    TRovFatalStartupError(std::string("Error Load Service:").append(exportName));
 }
 
 } // namespace ovarin

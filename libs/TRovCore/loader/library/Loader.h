@@ -23,4 +23,7 @@ bool mzComLibrariesAreFreed() noexcept;
 /// Silent once the libraries are freed: what is missing then is no fault of the installation.
 void TRovFatalStartupError(std::string_view message);
 
+/// The same, for a service whose export `exportName` the catalogue's libraries lack.
+void reportMissingService(std::string_view exportName);
+
 } // namespace ovarin

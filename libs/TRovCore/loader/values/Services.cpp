@@ -6,7 +6,6 @@
 #include "libs/TRovCore/loader/library/Loader.h"
 #include "libs/TRovCore/loader/values/Fallbacks.h"
 
-#include <string>
 #include <type_traits>
 
 namespace ovarin {
@@ -44,7 +43,7 @@ private:
         if (service != nullptr)
             service_.store(service, std::memory_order_release);
         else
-            TRovFatalStartupError(std::string("Error Load Service:") + exportName_);
+            reportMissingService(exportName_);
         return service;
     }
 
