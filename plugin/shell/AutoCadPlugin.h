@@ -5,6 +5,8 @@
 #include "plugin/support/IAutoCadPlugin.h"
 #include "plugin/support/IUIComponent.h"
 
+#include <functional>
+
 namespace ovarin {
 
 class IImportStrategy;
@@ -51,6 +53,10 @@ private:
         /// The part that the user picked, for replace and new view.
         IDispatchPtr target;
     };
+
+    /// Runs `step` on the menu and then on the toolbar, where they are shown. An element that the host refuses to build
+    /// is built when the next command ends, and keeps neither the other element nor the start-up from going on.
+    void forEachComponent(const std::function<void(IUIComponent&)>& step);
 
     void startCatalogue(const TraceFrame& frame);
     void startManagers(const TraceFrame& frame);
