@@ -70,6 +70,9 @@ private:
     IUIManager& userInterface();
     /// Sets what the next delivery is for, and opens the catalogue.
     void awaitDelivery(PendingCommand command, const mzComStringC& format, const mzComStringC& mident);
+    /// Where the delivery for `command` is built: a replace and an added view end in the drawing of the part that the
+    /// user picked, which need not be the active one by then; anything else in the active drawing.
+    IAcadDocumentPtr drawingFor(const PendingCommand& command);
     /// Throws the text that tells the user why it failed.
     void place(const PendingCommand& command, IImportStrategy& strategy, const IAcadDocumentPtr& document,
                const mzComStringC& fileName);

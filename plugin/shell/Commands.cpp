@@ -200,7 +200,7 @@ HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
             return E_FAIL;
         const ScopeExit finished([this] { importing_ = false; });
 
-        const IAcadDocumentPtr document = GetCurrentDocument();
+        const IAcadDocumentPtr document = drawingFor(pending_);
         if (format.isEmpty())
             format = lastFormat_;
         if (fileName.isEmpty())
@@ -232,6 +232,16 @@ HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
         lastFileName_ = keptCopyOf(fileName);
         return S_OK;
     });
+}
+
+IAcadDocumentPtr AutoCadPlugin::drawingFor(const PendingCommand& command)
+{
+    IAcadObjectPtr picked;
+    IAcadDocumentPtr document;
+    if (command.target && SUCCEEDED(command.target.query(picked)) && SUCCEEDED(picked.get_Document(document)) &&
+        document)
+        return document;
+    return GetCurrentDocument();
 }
 
 void AutoCadPlugin::place(const PendingCommand& command, IImportStrategy& strategy, const IAcadDocumentPtr& document,
