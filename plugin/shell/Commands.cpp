@@ -39,7 +39,7 @@ constexpr const char* kKeptPartFolder = "%temp%/ovarin_again";
 mzComStringC keptCopyOf(const mzComStringC& fileName)
 {
     const mzComPathC folder(TRovCadSystem::resolveEnvironment(kKeptPartFolder));
-    const mzComStringC copy = folder.combine(mzComPathC(fileName).baseName()).toString();
+    mzComStringC copy = folder.combine(mzComPathC(fileName).baseName()).toString();
     if (copy == fileName || !folder.makePath() || !TRovCadSystem::copyFile(fileName, copy))
         return fileName;
     return copy;
