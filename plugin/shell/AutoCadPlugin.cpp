@@ -213,19 +213,22 @@ HRESULT AutoCadPlugin::AbortCommand()
 
 void AutoCadPlugin::OnVisualStyleChanged(const mzComStringC&)
 {
-    for (IUIComponent* component : {menu_.get(), toolbar_.get()}) {
-        if (component) {
-            component->Terminate();
-            component->Initialize();
-        }
-    }
+    forEachComponent([](IUIComponent& component) {
+        component.Terminate();
+        component.Initialize();
+    });
 }
 
 void AutoCadPlugin::OnEndCommand(const mzComStringC&)
 {
+    forEachComponent([](IUIComponent& component) { component.Initialize(); });
+}
+
+void AutoCadPlugin::forEachComponent(const std::function<void(IUIComponent&)>& step)
+{
     for (IUIComponent* component : {menu_.get(), toolbar_.get()}) {
         if (component)
-            component->Initialize();
+            guarded([&] { step(*component); });
     }
 }
 

@@ -5,6 +5,8 @@
 #include "plugin/support/IAutoCadPlugin.h"
 #include "plugin/support/IUIComponent.h"
 
+#include <functional>
+
 namespace ovarin {
 
 class IImportStrategy;
@@ -52,6 +54,10 @@ private:
         IDispatchPtr target;
     };
 
+    /// Runs `step` on the menu and then on the toolbar, where they are shown. An element that the host refuses to build
+    /// is built when the next command ends, and keeps neither the other element nor the start-up from going on.
+    void forEachComponent(const std::function<void(IUIComponent&)>& step);
+
     void startCatalogue(const TraceFrame& frame);
     void startManagers(const TraceFrame& frame);
     void startUserInterface();
@@ -64,6 +70,9 @@ private:
     IUIManager& userInterface();
     /// Sets what the next delivery is for, and opens the catalogue.
     void awaitDelivery(PendingCommand command, const mzComStringC& format, const mzComStringC& mident);
+    /// Where the delivery for `command` is built: a replace and an added view end in the drawing of the part that the
+    /// user picked, which need not be the active one by then; anything else in the active drawing.
+    IAcadDocumentPtr drawingFor(const PendingCommand& command);
     /// Throws the text that tells the user why it failed.
     void place(const PendingCommand& command, IImportStrategy& strategy, const IAcadDocumentPtr& document,
                const mzComStringC& fileName);

@@ -3,6 +3,7 @@
 #include "plugin/shell/AutoCadPlugin.h"
 
 #include "libs/TRovCadComm/Application.h"
+#include "libs/TRovCadSystem/Files.h"
 #include "libs/TRovCadXchg/CreationWarning.h"
 #include "libs/TRovCore/loader/values/mzComPathC.h"
 #include "plugin/catalogue/AppProxy.h"
@@ -27,6 +28,21 @@ void require(HRESULT result, const char16_t* failureText)
 {
     if (FAILED(result))
         throw TranslateText(failureText);
+}
+
+/// Where insert again keeps its part. The catalogue writes every delivery of a format into one file, so the part
+/// that arrives next would take the place of the one that was imported, even when the user does not place it.
+constexpr const char* kKeptPartFolder = "%temp%/ovarin_again";
+
+/// A copy of the file under the same name, that no delivery writes; the file itself when it is that copy already,
+/// or no copy can be made.
+mzComStringC keptCopyOf(const mzComStringC& fileName)
+{
+    const mzComPathC folder(TRovCadSystem::resolveEnvironment(kKeptPartFolder));
+    mzComStringC copy = folder.combine(mzComPathC(fileName).baseName()).toString();
+    if (copy == fileName || !folder.makePath() || !TRovCadSystem::copyFile(fileName, copy))
+        return fileName;
+    return copy;
 }
 
 /// Whether the block came from a 3D import.
@@ -184,7 +200,7 @@ HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
             return E_FAIL;
         const ScopeExit finished([this] { importing_ = false; });
 
-        const IAcadDocumentPtr document = GetCurrentDocument();
+        const IAcadDocumentPtr document = drawingFor(pending_);
         if (format.isEmpty())
             format = lastFormat_;
         if (fileName.isEmpty())
@@ -213,9 +229,19 @@ HRESULT AutoCadPlugin::OnImport(mzComStringC& format, mzComStringC& fileName)
         if (PluginConfiguration::DoRegenerate() && FAILED(AutoCadUtilities::RegenerateDocument(document)))
             return E_FAIL;
         lastFormat_ = format;
-        lastFileName_ = fileName;
+        lastFileName_ = keptCopyOf(fileName);
         return S_OK;
     });
+}
+
+IAcadDocumentPtr AutoCadPlugin::drawingFor(const PendingCommand& command)
+{
+    IAcadObjectPtr picked;
+    IAcadDocumentPtr document;
+    if (command.target && SUCCEEDED(command.target.query(picked)) && SUCCEEDED(picked.get_Document(document)) &&
+        document)
+        return document;
+    return GetCurrentDocument();
 }
 
 void AutoCadPlugin::place(const PendingCommand& command, IImportStrategy& strategy, const IAcadDocumentPtr& document,

@@ -12,6 +12,13 @@
 namespace ovarin {
 namespace {
 
+standin::Delivery partOf(std::string tree)
+{
+    standin::Delivery part;
+    part.content = std::move(tree);
+    return part;
+}
+
 class AutoCadPluginTest : public testing::Test {
 protected:
     standin::Catalogue catalogue;
@@ -39,6 +46,30 @@ TEST_F(AutoCadPluginTest, OpensADrawingWhenTheHostHasNone)
     EXPECT_TRUE(plugin->GetCurrentDocument());
     EXPECT_TRUE(plugin->GetCurrentDocument());
     EXPECT_EQ(emptyHost.state()["Documents"].size(), 1U);
+}
+
+TEST_F(AutoCadPluginTest, AReplaceEndsInTheDrawingOfThePickedPartWhicheverIsActiveThen)
+{
+    catalogue.configure(R"({"creationOptions": {"FileName": "Part"}})"_json);
+    const auto plugin = IAutoCadPlugin::Create(host.application());
+    host.pick(R"({"point": [5, 6, 0]})"_json);
+    host.pick(R"({"angle": 1})"_json);
+    catalogue.deliver(partOf("(FIGURE)"));
+    host.pick(R"({"entity": 0})"_json);
+    ASSERT_EQ(plugin->Replace(), S_OK);
+
+    // The user turns to another drawing before the catalogue delivers.
+    const IAcadDocumentsPtr documents = plugin->GetAutoCadHandle().GetDocuments();
+    documents.Add();
+    catalogue.deliver(partOf(R"((FIGURE (MIDENT "bolt")))"));
+    EXPECT_EQ(host.drawing()["ModelSpace"], nlohmann::json::array());
+
+    documents.Item(0).Activate();
+    const nlohmann::json replaced = host.drawing()["ModelSpace"];
+    ASSERT_EQ(replaced.size(), 1U);
+    EXPECT_EQ(replaced[0]["Name"], "Part_2");
+    EXPECT_EQ(replaced[0]["InsertionPoint"], R"([5, 6, 0])"_json);
+    EXPECT_EQ(replaced[0]["Attributes"][0]["TextString"], "bolt");
 }
 
 TEST_F(AutoCadPluginTest, WithoutAUiManagerPicksFailAndMessagesAreDropped)
