@@ -42,8 +42,9 @@ HRESULT Converter::ConvertAttribute(const mzComStringC& key, const mzComStringC&
 {
     return traced("ConvertAttribute(key, value, pBlock, x, y, height, layer, visible, pOutResult)", [&] {
         pOutResult.reset();
+        // The host keeps tags in capitals, so a key in any other case would never find the tag that it made.
         IAcadAttributePtr attribute;
-        if (SUCCEEDED(AutoCadUtilities::GetBlockAttribute(pBlock, key, attribute))) {
+        if (SUCCEEDED(AutoCadUtilities::GetBlockAttribute(pBlock, key, attribute, mzCase::Insensitive))) {
             if (FAILED(attribute.put_TextString(value)))
                 return E_FAIL;
         } else {

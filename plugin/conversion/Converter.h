@@ -78,7 +78,7 @@ public:
     // Attribute definitions. Every failure gives E_FAIL.
 
     /// Adds a definition at (x, y) and moves `y` down to the next free line. When the block already has one with the
-    /// tag `key`, that gets the value and the layer, and `y` stays.
+    /// tag `key`, in any letter case, that gets the value and the layer, and `y` stays.
     static HRESULT ConvertAttribute(const mzComStringC& key, const mzComStringC& value, const IAcadBlockPtr& pBlock,
                                     double x, double& y, double height, const mzComStringC& layer, bool visible,
                                     IAcadEntityPtr& pOutResult);

@@ -206,12 +206,12 @@ HRESULT AutoCadUtilities::GetBlockAttributes(const IAcadBlockPtr& pBlock, pageMe
 }
 
 HRESULT AutoCadUtilities::GetBlockAttribute(const IAcadBlockPtr& pBlock, const mzComStringC& key,
-                                            IAcadAttributePtr& pOutResult)
+                                            IAcadAttributePtr& pOutResult, mzCase sensitivity)
 {
     return traced("GetBlockAttribute(pBlock, key, pOutResult)", [&] {
         for (std::int32_t i = 0; i < pBlock.GetCount(); ++i) {
             IAcadAttributePtr attribute = attributeAt(pBlock, i);
-            if (attribute && attribute.GetTagString() == key) {
+            if (attribute && attribute.GetTagString().compare(key, sensitivity) == 0) {
                 pOutResult = std::move(attribute);
                 return S_OK;
             }

@@ -48,9 +48,10 @@ public:
     /// Appends the block's attribute definitions. Always S_OK.
     static HRESULT GetBlockAttributes(const IAcadBlockPtr& pBlock, pageMemC<IAcadAttributePtr>& pOutResults);
 
-    /// The first attribute definition with the tag `key`; E_NOINTERFACE and an empty pointer when there is none.
+    /// The first attribute definition with the tag `key`, in the letter case that `sensitivity` asks for; E_NOINTERFACE
+    /// and an empty pointer when there is none.
     static HRESULT GetBlockAttribute(const IAcadBlockPtr& pBlock, const mzComStringC& key,
-                                     IAcadAttributePtr& pOutResult);
+                                     IAcadAttributePtr& pOutResult, mzCase sensitivity = mzCase::Sensitive);
 
     /// The identifier of a placed part: its attribute "TROV", or else "TROV_0", "TROV_1" ... joined. The text is empty
     /// with S_FALSE when the reference has neither, and with E_FAIL when its attributes cannot be had.

@@ -147,6 +147,8 @@ TEST_F(AutoCadUtilitiesTest, FindsAttributeDefinitionsAmongOtherEntities)
     EXPECT_EQ(found.GetTextString(), "8.8");
     EXPECT_EQ(AutoCadUtilities::GetBlockAttribute(block, "Grade", found), E_NOINTERFACE);
     EXPECT_FALSE(found);
+    EXPECT_EQ(AutoCadUtilities::GetBlockAttribute(block, "Grade", found, mzCase::Insensitive), S_OK);
+    EXPECT_EQ(found.GetTextString(), "8.8");
 
     host().failMember("ObjectName", 2, E_UNEXPECTED);
     EXPECT_EQ(raisedBy([&] { AutoCadUtilities::GetBlockAttributes(block, all); }), E_UNEXPECTED);
