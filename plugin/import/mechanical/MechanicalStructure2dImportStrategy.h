@@ -32,10 +32,26 @@ private:
 
     enum class ViewKind { contents, frame };
 
+    /// Which figures of a drawing become sub-components in its view.
+    enum class Nesting {
+        all,
+        /// Those that the view does not show yet. A view that is made from a definition shows what the oldest view
+        /// of that definition shows, and a failed import can have left that view without some of its figures.
+        missing,
+    };
+
     /// What the three commands do around their own step: loading, units, and hiding what lies behind a cut-out.
     template <class Build>
     HRESULT deliver(const IAcadDocumentPtr& pDocument, const mzComStringC& fileName, const char16_t* failureText,
                     const Build& build);
+
+    // Names.
+
+    /// The name of the component that a document becomes when it is not given one.
+    static mzComStringC componentNameFor(const m2dDocumentC& doc);
+    static mzComStringC frameViewName(const mzComStringC& caption);
+    /// The one view that a figure of a drawing gets: a figure has no figures, so from view number 8 on it is a frame.
+    static mzComStringC figureViewName(const m2dFigureC& figure);
 
     // Components.
 
@@ -61,7 +77,10 @@ private:
     HRESULT CreateViewChildren(const mzComStringC& pre, const DocumentList& children, const Destination& destination);
     /// A sub-component of `pParent` for each figure, at the origin of `pTargetView`.
     HRESULT CreateViewChildren(const m2dDrawingItemsC& children, const IMcadComponentPtr& pParent,
-                               const IMcadComponentViewPtr& pTargetView);
+                               const IMcadComponentViewPtr& pTargetView, Nesting which = Nesting::all);
+    /// Whether a view of the figure's sub-component of `pParent` lies in `pTargetView`.
+    static bool isShown(const m2dFigureC& figure, const IMcadComponentPtr& pParent,
+                        const IMcadComponentViewPtr& pTargetView);
     /// Appends the figures of exactly that name to `same`, and the others to `diff`.
     static HRESULT SplitChildren(const mzComStringC& name, const m2dDrawingItemsC& source, DocumentList& same,
                                  DocumentList& diff);
@@ -73,6 +92,9 @@ private:
     /// Leaves nothing when the documents have nothing to draw.
     HRESULT ConvertFrame(const DocumentList& docs, const mzComStringC& name, const IAcadBlockPtr& pParent,
                          ObjectIdList& outResults);
+
+    /// Counts the views that `CreateView` has made, so that a replacement can tell whether its successor has any.
+    std::size_t viewsMade_ = 0;
 };
 
 } // namespace ovarin
