@@ -122,12 +122,10 @@ HRESULT MechanicalStructure2dImportStrategy::Replace(const IAcadDocumentPtr& pAc
             if (!areServicesAvailable())
                 return E_FAIL;
             const ReplacedPart old(pToReplace);
-            const std::size_t viewsBefore = viewsMade_;
-            if (FAILED(ConvertDocument2d(doc, old.successor(componentNameOf(doc, {})))))
-                return E_FAIL;
+            const HRESULT built = ConvertDocument2d(doc, old.successor(componentNameOf(doc, {})));
             // A frame with nothing to draw gives a successor without a view, which is no part to give the old one up
             // for.
-            return viewsMade_ > viewsBefore ? old.remove() : E_FAIL;
+            return built == S_OK ? old.remove() : E_FAIL;
         });
     });
 }

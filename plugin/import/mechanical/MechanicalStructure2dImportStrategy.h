@@ -55,6 +55,7 @@ private:
 
     // Components.
 
+    /// S_FALSE when the document has nothing to draw, and its component has no view.
     HRESULT ConvertDocument2d(const m2dDocumentC& doc, const Destination& destination);
     HRESULT ConvertDocument2dSimple(const m2dDocumentC& doc, Destination destination);
     HRESULT ConvertDocument2dFramed(const m2dDocumentC& doc, Destination destination);
@@ -67,10 +68,10 @@ private:
 
     // Views, of the destination's owner.
 
-    /// An empty frame gives no view, and S_OK.
+    /// An empty frame gives no view, and S_FALSE.
     HRESULT CreateView(const mzComStringC& viewName, ViewKind kind, const Destination& destination,
                        const DocumentList& source);
-    /// A view for each of `views`, then one of everything in `frame`.
+    /// A view for each of `views`, then one of everything in `frame`. S_FALSE when that makes none.
     HRESULT createFramedViews(const mzComStringC& caption, const DocumentList& views, const DocumentList& frame,
                               const Destination& destination);
     /// A view for each child, numbered from 1.
@@ -92,9 +93,6 @@ private:
     /// Leaves nothing when the documents have nothing to draw.
     HRESULT ConvertFrame(const DocumentList& docs, const mzComStringC& name, const IAcadBlockPtr& pParent,
                          ObjectIdList& outResults);
-
-    /// Counts the views that `CreateView` has made, so that a replacement can tell whether its successor has any.
-    std::size_t viewsMade_ = 0;
 };
 
 } // namespace ovarin

@@ -47,14 +47,13 @@ HRESULT MechanicalStructure2dImportStrategy::CreateView(const mzComStringC& view
                                                : ConvertContents2d(first, blockName, modelSpace, entities)))
                 return E_FAIL;
             if (entities.empty())
-                return S_OK;
+                return S_FALSE;
             view =
                 structureManager().CreateComponentView(viewName, destination.owner, destination.targetView, entities);
         }
 
         // The view is placed before its figures are nested, so that it is where the user wants it even if one fails.
         placeView(view, destination.placement);
-        ++viewsMade_;
         if (nestsFigures)
             return CreateViewChildren(first.as<m2dDrawingC>().getDrawingItems(), destination.owner, view, which);
         return S_OK;
@@ -67,7 +66,8 @@ HRESULT MechanicalStructure2dImportStrategy::createFramedViews(const mzComString
 {
     if (FAILED(CreateViewChildren(caption, views, destination)))
         return E_FAIL;
-    return CreateView(frameViewName(caption), ViewKind::frame, destination, frame);
+    const HRESULT framed = CreateView(frameViewName(caption), ViewKind::frame, destination, frame);
+    return framed == S_FALSE && !views.empty() ? S_OK : framed;
 }
 
 HRESULT MechanicalStructure2dImportStrategy::CreateViewChildren(const mzComStringC& pre, const DocumentList& children,
