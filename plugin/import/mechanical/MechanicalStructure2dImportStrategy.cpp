@@ -123,8 +123,7 @@ HRESULT MechanicalStructure2dImportStrategy::Replace(const IAcadDocumentPtr& pAc
                 return E_FAIL;
             const ReplacedPart old(pToReplace);
             const HRESULT built = ConvertDocument2d(doc, old.successor(componentNameOf(doc, {})));
-            // A frame with nothing to draw gives a successor without a view, which is no part to give the old one up
-            // for.
+            // An empty frame gives a successor without a view: that is no part to give the old one up for.
             return built == S_OK ? old.remove() : E_FAIL;
         });
     });
