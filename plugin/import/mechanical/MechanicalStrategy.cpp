@@ -9,7 +9,6 @@
 namespace ovarin {
 namespace {
 
-constexpr int kFirstInstance = 1;
 constexpr const char* kIdentifierKey = "TROV";
 
 } // namespace

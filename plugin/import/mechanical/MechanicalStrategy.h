@@ -18,6 +18,9 @@ public:
     explicit MechanicalStrategy(IAcadApplicationPtr pAcadApp) : application_(std::move(pAcadApp)) {}
 
 protected:
+    /// The instance number of every component made here: under a parent, the first sub-component of a name is reused.
+    static constexpr int kFirstInstance = 1;
+
     /// Binds this strategy, the layer manager and the structure manager to a drawing, or lets go of it. Always S_OK.
     virtual HRESULT Initialize(const IAcadDocumentPtr& pDocument, const mDocumentCreationOptionsC& options);
     virtual HRESULT Deinitialize();

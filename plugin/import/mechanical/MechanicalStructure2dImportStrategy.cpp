@@ -18,12 +18,6 @@ bool isFramed(const m2dDocumentC& doc)
     return doc.getViewNumber() >= kFirstFramedViewNumber;
 }
 
-mzComStringC nameOrUnnamed(const m2dDocumentC& doc)
-{
-    const mzComStringC name = doc.getName();
-    return name.isEmpty() ? TranslateText("Unbenannt") : name;
-}
-
 mzComStringC viewDescription(const m2dDocumentC& doc)
 {
     mzComStringC description = doc.getViewDescription();
@@ -46,6 +40,24 @@ mzComStringC viewCaption(const m2dDocumentC& doc)
 }
 
 } // namespace
+
+mzComStringC MechanicalStructure2dImportStrategy::componentNameFor(const m2dDocumentC& doc)
+{
+    mzComStringC name = doc.getName();
+    if (name.isEmpty())
+        name = TranslateText("Unbenannt");
+    return componentNameOf(doc, name);
+}
+
+mzComStringC MechanicalStructure2dImportStrategy::frameViewName(const mzComStringC& caption)
+{
+    return caption + " " + TranslateText("Zeichenrahmen");
+}
+
+mzComStringC MechanicalStructure2dImportStrategy::figureViewName(const m2dFigureC& figure)
+{
+    return isFramed(figure) ? frameViewName(viewCaption(figure)) : viewCaption(figure);
+}
 
 bool MechanicalStructure2dImportStrategy::Accepts(const mzComStringC& format, const IDispatchPtr& pToReplace)
 {
@@ -110,7 +122,9 @@ HRESULT MechanicalStructure2dImportStrategy::Replace(const IAcadDocumentPtr& pAc
             if (!areServicesAvailable())
                 return E_FAIL;
             const ReplacedPart old(pToReplace);
-            return FAILED(ConvertDocument2d(doc, old.successor(componentNameOf(doc, {})))) ? E_FAIL : old.remove();
+            const HRESULT built = ConvertDocument2d(doc, old.successor(componentNameOf(doc, {})));
+            // An empty frame gives a successor without a view: that is no part to give the old one up for.
+            return built == S_OK ? old.remove() : E_FAIL;
         });
     });
 }
@@ -138,7 +152,7 @@ HRESULT MechanicalStructure2dImportStrategy::ConvertDocument2dFramed(const m2dDo
             return E_FAIL;
         DocumentList views;
         DocumentList frame;
-        SplitChildren(componentNameOf(doc, nameOrUnnamed(doc)), doc.as<m2dDrawingC>().getDrawingItems(), views, frame);
+        SplitChildren(componentNameFor(doc), doc.as<m2dDrawingC>().getDrawingItems(), views, frame);
         frame.append(doc.as<m2dDocumentC>());
         return createFramedViews(viewCaption(doc), views, frame, destination);
     });
@@ -146,8 +160,7 @@ HRESULT MechanicalStructure2dImportStrategy::ConvertDocument2dFramed(const m2dDo
 
 HRESULT MechanicalStructure2dImportStrategy::prepareOwner(const m2dDocumentC& doc, Destination& destination)
 {
-    if (!destination.owner &&
-        FAILED(CreateComponent(componentNameOf(doc, nameOrUnnamed(doc)), destination.parent, destination.owner)))
+    if (!destination.owner && FAILED(CreateComponent(componentNameFor(doc), destination.parent, destination.owner)))
         return E_FAIL;
     return ConvertBomAttributes(doc, destination.owner.GetComponentDefinition());
 }

@@ -32,27 +32,30 @@ HRESULT MechanicalStructure2dImportStrategy::CreateView(const mzComStringC& view
     return traced("CreateView(viewName, framed, pComponent, pTargetView, position, rotation, source, outResult)", [&] {
         if (!areServicesAvailable() || source.empty())
             return E_FAIL;
-        if (const IMcadComponentViewPtr repeated = repeatView(viewName, destination)) {
-            placeView(repeated, destination.placement);
-            return S_OK;
+        const m2dDocumentC& first = source.front();
+        const bool nestsFigures = kind == ViewKind::contents && first.isKind(m2dDrawingC::classKey());
+
+        Nesting which = Nesting::all;
+        IMcadComponentViewPtr view = repeatView(viewName, destination);
+        if (view) {
+            which = Nesting::missing;
+        } else {
+            const mzComStringC blockName = PluginConfiguration::GetFileName(first.getCreationOptions());
+            const IAcadBlockPtr modelSpace = document().GetModelSpace();
+            ObjectIdList entities;
+            if (FAILED(kind == ViewKind::frame ? ConvertFrame(source, blockName, modelSpace, entities)
+                                               : ConvertContents2d(first, blockName, modelSpace, entities)))
+                return E_FAIL;
+            if (entities.empty())
+                return S_FALSE;
+            view =
+                structureManager().CreateComponentView(viewName, destination.owner, destination.targetView, entities);
         }
 
-        const m2dDocumentC& first = source.front();
-        const mzComStringC blockName = PluginConfiguration::GetFileName(first.getCreationOptions());
-        const IAcadBlockPtr modelSpace = document().GetModelSpace();
-        ObjectIdList entities;
-        if (FAILED(kind == ViewKind::frame ? ConvertFrame(source, blockName, modelSpace, entities)
-                                           : ConvertContents2d(first, blockName, modelSpace, entities)))
-            return E_FAIL;
-        if (entities.empty())
-            return S_OK;
-
         // The view is placed before its figures are nested, so that it is where the user wants it even if one fails.
-        const IMcadComponentViewPtr view =
-            structureManager().CreateComponentView(viewName, destination.owner, destination.targetView, entities);
         placeView(view, destination.placement);
-        if (kind == ViewKind::contents && first.isKind(m2dDrawingC::classKey()))
-            return CreateViewChildren(first.as<m2dDrawingC>().getDrawingItems(), destination.owner, view);
+        if (nestsFigures)
+            return CreateViewChildren(first.as<m2dDrawingC>().getDrawingItems(), destination.owner, view, which);
         return S_OK;
     });
 }
@@ -63,7 +66,8 @@ HRESULT MechanicalStructure2dImportStrategy::createFramedViews(const mzComString
 {
     if (FAILED(CreateViewChildren(caption, views, destination)))
         return E_FAIL;
-    return CreateView(caption + " " + TranslateText("Zeichenrahmen"), ViewKind::frame, destination, frame);
+    const HRESULT framed = CreateView(frameViewName(caption), ViewKind::frame, destination, frame);
+    return framed == S_FALSE && !views.empty() ? S_OK : framed;
 }
 
 HRESULT MechanicalStructure2dImportStrategy::CreateViewChildren(const mzComStringC& pre, const DocumentList& children,
@@ -82,16 +86,35 @@ HRESULT MechanicalStructure2dImportStrategy::CreateViewChildren(const mzComStrin
 
 HRESULT MechanicalStructure2dImportStrategy::CreateViewChildren(const m2dDrawingItemsC& children,
                                                                 const IMcadComponentPtr& pParent,
-                                                                const IMcadComponentViewPtr& pTargetView)
+                                                                const IMcadComponentViewPtr& pTargetView, Nesting which)
 {
     return traced("CreateViewChildren(children, pParent, pTargetView)", [&] {
         const Destination inside{.placement = {}, .targetView = pTargetView, .parent = pParent};
         for (const m2dFigureC& figure : children) {
+            if (which == Nesting::missing && isShown(figure, pParent, pTargetView))
+                continue;
             if (FAILED(ConvertDocument2d(figure, inside)))
                 return E_FAIL;
         }
         return S_OK;
     });
+}
+
+bool MechanicalStructure2dImportStrategy::isShown(const m2dFigureC& figure, const IMcadComponentPtr& pParent,
+                                                  const IMcadComponentViewPtr& pTargetView)
+{
+    const IMcadComponentPtr component = MechanicalStructureManager::GetSubComponent(
+        pParent.GetComponentDefinition(), componentNameFor(figure), kFirstInstance);
+    if (!component)
+        return false;
+    const mzComStringC viewName = figureViewName(figure);
+    const IMcadComponentViewsPtr views = component.GetViews();
+    for (std::int32_t i = 0; i < views.GetCount(); ++i) {
+        if (const IMcadComponentViewPtr view = views.Item(i);
+            view.IsContainedIn(pTargetView) && view.GetName() == viewName)
+            return true;
+    }
+    return false;
 }
 
 HRESULT MechanicalStructure2dImportStrategy::SplitChildren(const mzComStringC& name, const m2dDrawingItemsC& source,

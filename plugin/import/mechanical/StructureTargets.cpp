@@ -15,6 +15,16 @@ Placement placementOf(const IGeMatrixPtr& matrix)
     return {position, angles.z};
 }
 
+/// Places the inside of a folder in the world: its own placement, followed by those of all the folders around it.
+IGeMatrixPtr worldTransformOf(const IMcadFolderPtr& folder)
+{
+    IGeMatrixPtr transform = folder.GetTransform();
+    for (IMcadFolderPtr around = MechanicalStructureManager::GetParentFolder(folder); around;
+         around = MechanicalStructureManager::GetParentFolder(around))
+        transform = transform.PreMultipliedBy(around.GetTransform());
+    return transform;
+}
+
 /// The inside of a folder, or the top of the structure for an empty one.
 Destination inside(const IMcadFolderPtr& folder, const Placement& placement)
 {
@@ -41,7 +51,7 @@ Destination pickComponentToExtend(const Placement& wanted)
     destination.owner = component;
     if (parentFolder) {
         const IGeMatrixPtr world = manager.Create2dTransform(wanted.position, wanted.rotation);
-        destination.placement = placementOf(world.PreMultipliedBy(parentFolder.GetTransform().Inverse()));
+        destination.placement = placementOf(world.PreMultipliedBy(worldTransformOf(parentFolder).Inverse()));
     }
     return destination;
 }
