@@ -4,6 +4,7 @@
 
 #include "libs/TRovCore/loader/trace/Trace.h"
 #include "libs/model/geometry/Angles.h"
+#include "libs/model/geometry/PlaneGeometry.h"
 #include "plugin/conversion/DrawingPlane.h"
 
 #include <vector>
@@ -35,6 +36,11 @@ HRESULT Converter::ConvertCircle2d(const m2dCircleC& circle, const IAcadBlockPtr
 HRESULT Converter::ConvertArc2d(const m2dArcC& arc, const IAcadBlockPtr& pParent, IAcadEntityPtr& pOutResult)
 {
     return traced("ConvertArc2d(arc, pParent, pOutResult)", [&] {
+        // Three points on one line lie on no circle: the arc has flattened into its chord. The model's centre would
+        // then be the origin, and the host would draw a circle round it.
+        if (vectorC2d unused; !circleCenterFrom3Points(arc.getStartPoint(), arc.getEndPoint(), arc.getPoint3(), unused))
+            return pParent.AddLine(onPlane(arc.getStartPoint()), onPlane(arc.getPoint3()), pOutResult);
+
         double start = 0.0;
         double end = 0.0;
         arc.getAngles(start, end);

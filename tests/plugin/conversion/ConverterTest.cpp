@@ -82,6 +82,9 @@ TEST_F(ConverterTest, Shapes)
         // Clockwise from 90 to 270 degrees, which the host takes the other way round.
         {"(ARC (POINT 1 4) (POINT 3 2) (POINT 1 0))",
          R"([{"Center": [1, 2, 0], "Radius": 2, "StartAngle": 4.712389, "EndAngle": 7.853982}])"},
+        // Its points on one line: its chord, not a circle round the origin.
+        {"(ARC (POINT 1 1) (POINT 2 2) (POINT 4 4))",
+         R"([{"ObjectName": "AcDbLine", "StartPoint": [1, 1, 0], "EndPoint": [4, 4, 0]}])"},
         {"(ELLIPSE (POINT 1 2) (RAD1 10) (RAD2 5) (ANGLE 90))",
          R"([{"Center": [1, 2, 0], "MajorAxis": [0, 10, 0], "RadiusRatio": 0.5}])"},
         {"(ELLIPSE (POINT 1 2) (RAD1 2) (RAD2 8) (ANGLE 0))", R"([{"MajorAxis": [0, 8, 0], "RadiusRatio": 0.25}])"},
