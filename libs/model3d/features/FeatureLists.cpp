@@ -3,7 +3,7 @@
 #include "libs/model3d/documents/m3dPartC.h"
 #include "libs/model3d/features/BodyNormalizer.h"
 #include "libs/model3d/features/m3dFeatSweepC.h"
-#include "libs/model3d/patterns/m3dFeatPatternC.h"
+#include "libs/model3d/patterns/PatternListExpansion.h"
 
 namespace ovarin {
 namespace {
@@ -23,17 +23,8 @@ bool isSelected(const m3dFeatBodyC& body, std::uint32_t selection)
 std::vector<m3dFeatGenC> m3dFeatureBaseCollectionC::getAllFeatures() const
 {
     std::vector<m3dFeatGenC> features;
-    std::vector<metaTreePtrT> pending{childAt(0)};
-    while (!pending.empty()) {
-        const m3dFeatGenC feature(pending.back());
-        pending.pop_back();
-        if (!feature.isValid())
-            continue;
-
-        features.push_back(feature);
-        pending.push_back(feature.getHandle().nextSibling());
-        pending.push_back(feature.findChild(m3dFeatAlternateHistoryC::classKey()).firstChild());
-    }
+    for (const m3dFeatGenC& item : *this)
+        visitWithHistory(item, [&](const m3dFeatGenC& feature) { features.push_back(feature); });
     return features;
 }
 
@@ -98,8 +89,11 @@ void m3dFeatureBaseCollectionC::replaceInDetailLevels(const mzComStringC& name, 
 bool m3dFeatureBaseCollectionC::expandPatterns() const
 {
     const std::vector<metaTreePtrT> patterns = children(m3dFeatPatternC::classKey()).collect();
-    for (auto pattern = patterns.rbegin(); pattern != patterns.rend(); ++pattern)
-        m3dFeatPatternC(*pattern).expand();
+    PatternListExpansion expansion(*this);
+    for (auto node = patterns.rbegin(); node != patterns.rend(); ++node) {
+        m3dFeatPatternC pattern(*node);
+        expansion.expand(pattern);
+    }
     return !patterns.empty();
 }
 
