@@ -25,17 +25,39 @@ m3dSketchC FeatureIndex::findSketch(const mzComStringC& name) const
 
 void FeatureIndex::replace(std::int64_t number, const m3dFeatGenC& item, const std::vector<m3dFeatGenC>& successors)
 {
+    forget(item);
     FeaturePlace place{number, 0};
-    visitWithHistory(item, [&](const m3dFeatGenC& feature) {
-        const auto found = features_.find(nameOf(feature));
-        if (found != features_.end() && found->second.erase(place) != 0 && found->second.empty())
-            features_.erase(found);
-        ++place.second;
-    });
-
-    place.second = 0;
     for (const m3dFeatGenC& successor : successors)
         add(successor, place);
+}
+
+void FeatureIndex::forget(const m3dFeatGenC& feature)
+{
+    visitWithHistory(feature, [&](const m3dFeatGenC& nested) {
+        const auto found = features_.find(nameOf(nested));
+        if (found == features_.end())
+            return;
+        std::erase_if(found->second, [&](const auto& entry) { return entry.second == nested.getHandle(); });
+        if (found->second.empty())
+            features_.erase(found);
+    });
+}
+
+m3dFeatGenC FeatureIndex::rename(const mzComStringC& oldName, const mzComStringC& newName)
+{
+    const auto found = features_.find(oldName.toU16String());
+    if (found == features_.end())
+        return {};
+
+    const auto [place, node] = *found->second.begin();
+    found->second.erase(found->second.begin());
+    if (found->second.empty())
+        features_.erase(found);
+    features_[newName.toU16String()].emplace(place, node);
+
+    const m3dFeatGenC feature(node);
+    feature.setName(newName);
+    return feature;
 }
 
 void FeatureIndex::add(const m3dFeatGenC& item, FeaturePlace& place)

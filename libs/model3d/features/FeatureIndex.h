@@ -26,6 +26,12 @@ public:
     /// Call it before the item leaves the list.
     void replace(std::int64_t number, const m3dFeatGenC& item, const std::vector<m3dFeatGenC>& successors);
 
+    /// Forgets a feature of the list and its alternate history, before they leave it.
+    void forget(const m3dFeatGenC& feature);
+
+    /// Renames the feature that `find(oldName)` gives, and returns it; no node when there is none.
+    m3dFeatGenC rename(const mzComStringC& oldName, const mzComStringC& newName);
+
 private:
     /// Indexes the feature and its alternate history at `place` and the ranks after it, and advances it past them.
     void add(const m3dFeatGenC& item, FeaturePlace& place);

@@ -12,8 +12,8 @@ namespace ovarin {
 /// Finds the first plane that a frame lies in, among many, without comparing the frame with each of them.
 ///
 /// A plane holds the frame when the frame's origin lies within 1e-8 of it and the normals agree within 1e-8 in each
-/// component: the same direction, not merely parallel. Planes are grouped by their normals, and within a group sorted by
-/// their distance from the world's origin, so that a search looks only at the planes near the frame.
+/// component: the same direction, not merely parallel. Planes are grouped by their normals, and within a group sorted
+/// by their distance from the world's origin, so that a search looks only at the planes near the frame.
 class PlaneIndex {
 public:
     /// The planes are told apart by `place`; the first plane is the one of the lowest place.

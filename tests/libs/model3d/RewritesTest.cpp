@@ -210,6 +210,22 @@ TEST(AlternateHistory, TakesThePlaceOfADrillingForAllThatNamedIt)
     EXPECT_EQ(excludedBy(part), "S_ALT_D,C_ALT_D,Q");
 }
 
+TEST(AlternateHistory, RenamesItsItemsOneAfterAnotherAsEachRenamingWould)
+{
+    // Renaming S makes a namesake of T, which the next renaming finds first; and the search for B finds the one within
+    // A's history.
+    const std::string history = disc("S") + disc("S_ALT_D") + R"((CUT (NAME "C") (USED "S")))" +
+                                R"((SKETCH (NAME "A") (HISTORY (SKETCH (NAME "B")))) (SKETCH (NAME "B")))";
+    const m3dPartC part =
+        partWith(R"((DRILLING (NAME "D") (HISTORY )" + history + "))", excluding(R"("S" "D" "S_ALT_D")"));
+    EXPECT_TRUE(item(part, "D").expand());
+
+    EXPECT_EQ(namesIn(part.getItems()), "S_ALT_D_ALT_D,S_ALT_D,C_ALT_D,A_ALT_D,B");
+    EXPECT_EQ(item(part, "C_ALT_D").as<m3dFeatBodyC>().getUsedName(), "S_ALT_D_ALT_D");
+    EXPECT_EQ(namesIn(item(part, "A_ALT_D").getAlternateHistory()), "B_ALT_D");
+    EXPECT_EQ(excludedBy(part), "S_ALT_D,S_ALT_D_ALT_D,S_ALT_D,C_ALT_D,A_ALT_D,B,S_ALT_D_ALT_D");
+}
+
 TEST(AlternateHistory, AnEmptyOneCountsAsAbsent)
 {
     const m3dPartC part = partWith(R"((DRILLING (NAME "D")))");
