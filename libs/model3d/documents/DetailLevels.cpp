@@ -16,9 +16,12 @@ void m3dPartDetailLevelC::replaceExcludedFeature(const mzComStringC& name,
         if (last == names.rend())
             continue;
 
-        const auto place = names.erase(std::prev(last.base()));
-        std::copy(successors.begin(), successors.end(), std::inserter(names, place));
-        excluded.assign(names);
+        // Inserting the successors one by one would move what follows once for each of them.
+        const auto place = std::prev(last.base());
+        pageMemC<mzComStringC> replaced(names.begin(), place);
+        replaced.insert(replaced.end(), successors.begin(), successors.end());
+        replaced.insert(replaced.end(), std::next(place), names.end());
+        excluded.assign(replaced);
     }
 }
 
