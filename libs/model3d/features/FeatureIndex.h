@@ -13,7 +13,8 @@ namespace ovarin {
 /// the list, then its rank within that item.
 using FeaturePlace = std::pair<std::int64_t, std::int64_t>;
 
-/// What `findFeatureByName` would answer for each name at the time the index is made. Making it changes nothing.
+/// What `findFeatureByName` would answer for each name, without a walk over the list for each. Making the index changes
+/// nothing; once the list changes, only `replace`, `forget` and `rename` keep its answers true.
 class FeatureIndex {
 public:
     explicit FeatureIndex(const m3dFeatureBaseCollectionC& list);
