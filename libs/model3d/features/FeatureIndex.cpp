@@ -55,7 +55,7 @@ m3dFeatGenC FeatureIndex::rename(const mzComStringC& oldName, const mzComStringC
         features_.erase(found);
     features_[newName.toU16String()].emplace(place, node);
 
-    const m3dFeatGenC feature(node);
+    m3dFeatGenC feature(node);
     feature.setName(newName);
     return feature;
 }

@@ -21,10 +21,10 @@ void m3dPatternExpansionS::reusePlanes(const PlaneIndex& planes, FeaturePlace li
 m3dPlaneC m3dPatternExpansionS::findOrCreatePlane(const mzComStringC& name, const Matrix4x4& frame)
 {
     if (earlierPlanes_) {
-        if (const m3dPlaneC earlier = earlierPlanes_->findFirst(frame, earlierLimit_); earlier.isValid())
+        if (m3dPlaneC earlier = earlierPlanes_->findFirst(frame, earlierLimit_); earlier.isValid())
             return earlier;
     }
-    if (const m3dPlaneC made = newPlanes_.findFirst(frame); made.isValid())
+    if (m3dPlaneC made = newPlanes_.findFirst(frame); made.isValid())
         return made;
 
     auto plane = planes_.insertFeature(m3dAbsPlaneC(name, frame)).as<m3dPlaneC>();
