@@ -31,6 +31,19 @@ double cellOf(double component)
     return std::floor(component / kCellWidth) + 0.0;
 }
 
+/// The groups of normals whose components lie within the tolerance of a component: one, or two near a border.
+struct Nearby {
+    std::array<double, 2> cells;
+    std::size_t count;
+};
+
+Nearby nearbyCells(double component)
+{
+    const double low = cellOf(component - 2 * kSamePlaneTolerance);
+    const double high = cellOf(component + 2 * kSamePlaneTolerance);
+    return {{low, high}, low == high ? 1U : 2U};
+}
+
 double sumOfMagnitudes(vectorC3d v)
 {
     return std::abs(v.x) + std::abs(v.y) + std::abs(v.z);
@@ -86,16 +99,13 @@ m3dPlaneC PlaneIndex::findFirst(const Matrix4x4& frame, FeaturePlace limit) cons
     const double offset = dot(origin, normal);
     const double reach = kSamePlaneTolerance * (1.0 + sumOfMagnitudes(origin)) +
                          kRounding * sumOfMagnitudes(origin) * (largestMagnitude(normal) + kSamePlaneTolerance);
-    const auto cells = [&](double component) {
-        return std::array{cellOf(component - 2 * kSamePlaneTolerance), cellOf(component + 2 * kSamePlaneTolerance)};
-    };
-    const auto xs = cells(normal.x);
-    const auto ys = cells(normal.y);
-    const auto zs = cells(normal.z);
-    for (double x = xs[0]; x <= xs[1]; ++x) {
-        for (double y = ys[0]; y <= ys[1]; ++y) {
-            for (double z = zs[0]; z <= zs[1]; ++z) {
-                const auto found = groups_.find({x, y, z});
+    const Nearby xs = nearbyCells(normal.x);
+    const Nearby ys = nearbyCells(normal.y);
+    const Nearby zs = nearbyCells(normal.z);
+    for (std::size_t i = 0; i < xs.count; ++i) {
+        for (std::size_t j = 0; j < ys.count; ++j) {
+            for (std::size_t k = 0; k < zs.count; ++k) {
+                const auto found = groups_.find({xs.cells[i], ys.cells[j], zs.cells[k]});
                 if (found == groups_.end())
                     continue;
                 const Group& group = found->second;
@@ -105,15 +115,8 @@ m3dPlaneC PlaneIndex::findFirst(const Matrix4x4& frame, FeaturePlace limit) cons
                 const auto end = bounded ? group.byOffset.upper_bound(offset + width) : group.byOffset.end();
                 for (auto entry = begin; entry != end; ++entry)
                     keepFirst(entry->second, origin, normal, limit, first);
-                // A cell beyond the range of doubles has no neighbour, and the loop would not end.
-                if (z + 1 == z)
-                    break;
             }
-            if (y + 1 == y)
-                break;
         }
-        if (x + 1 == x)
-            break;
     }
     return m3dPlaneC(first ? first->node : metaTreePtrT());
 }

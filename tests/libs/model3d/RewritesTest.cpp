@@ -159,6 +159,7 @@ TEST(PatternExpansion, APlaneIndexFindsWhatAComparisonWithEachPlaneWould)
         {{0, 0, -1}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
         {up, {0, 0, 2e-8}, PlaneIndex::kNoLimit, ""},
         {{nan, 0, 1}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
+        {{0, 0, 1e300}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
         {up, {nan, 0, 0}, PlaneIndex::kNoLimit, ""},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
