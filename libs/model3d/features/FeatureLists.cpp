@@ -20,6 +20,12 @@ bool isSelected(const m3dFeatBodyC& body, std::uint32_t selection)
            ((selection & BodySelection::kDraftedExtrusions) != 0 && body.as<m3dFeatExtrudeC>().isDrafted());
 }
 
+/// The detail levels of the part around a list, or no node when it stands in no part.
+m3dPartDetailLevelC detailLevelsAround(const m3dFeatureBaseCollectionC& list)
+{
+    return m3dPartC(list.findAncestor(m3dPartC::classKey())).getDetailLevel();
+}
+
 /// The items of a list that hold each text or key somewhere below them, and maybe some that no longer do. A reference
 /// to a feature is its name in a text, so renaming a feature changes only the items that hold its name.
 class Mentions {
@@ -135,13 +141,13 @@ bool m3dFeatureBaseCollectionC::appendSuffixToNames(const mzComStringC& suffix) 
             items[holder].renameReferencedFeature(oldName, newName);
         renames.emplace_back(oldName, newName);
     }
-    m3dPartC(findAncestor(m3dPartC::classKey())).getDetailLevel().renameExcludedFeatures(renames);
+    detailLevelsAround(*this).renameExcludedFeatures(renames);
     return true;
 }
 
 void m3dFeatureBaseCollectionC::replaceInDetailLevels(const mzComStringC& name, const FeatureNames& successors) const
 {
-    m3dPartC(findAncestor(m3dPartC::classKey())).getDetailLevel().replaceExcludedFeature(name, successors);
+    detailLevelsAround(*this).replaceExcludedFeature(name, successors);
 }
 
 bool m3dFeatureBaseCollectionC::expandPatterns() const
