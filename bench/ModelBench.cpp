@@ -1,23 +1,14 @@
 // Loading, rescaling, approximating and reading a 2D document take time in proportion to its size.
 
+#include "bench/Documents.h"
 #include "bench/Ratios.h"
 #include "libs/model/drawing/m2dDrawingC.h"
 #include "libs/model/drawing/m2dTextC.h"
-#include "libs/platform/Text.h"
-#include "tests/support/Scratch.h"
 
 namespace ovarin::bench {
 namespace {
 
 using benchmark::DoNotOptimize;
-
-std::string repeated(const std::string& text, std::int64_t times)
-{
-    std::string result;
-    for (std::int64_t i = 0; i < times; ++i)
-        result += text;
-    return result;
-}
 
 /// One figure in which every list is long. Some items lack fields, because reading those changes the tree.
 std::string mixedFigure(std::int64_t items)
@@ -50,11 +41,6 @@ std::string longCurve(std::int64_t points)
     return text + ")))";
 }
 
-mzComStringC fileWith(const std::string& text)
-{
-    return platform::fromPath(test::writeFile("document.tree", text));
-}
-
 void load(benchmark::State& state)
 {
     const mzComStringC file = fileWith(mixedFigure(state.range(0)));
@@ -62,24 +48,6 @@ void load(benchmark::State& state)
         if (!metaObjectC::loadFromFile(file).isValid())
             return state.SkipWithError("the document does not load");
     }
-}
-
-/// A case that times `operation` on a freshly loaded document.
-auto on(std::string (*makeDocument)(std::int64_t), void (*operation)(const m2dDocumentC&))
-{
-    return [=](benchmark::State& state) {
-        const mzComStringC file = fileWith(makeDocument(state.range(0)));
-        m2dDocumentC document;
-        for ([[maybe_unused]] auto iteration : state) {
-            state.PauseTiming();
-            document.attach({});
-            document.attach(metaObjectC::loadFromFile(file).disown(), Ownership::own);
-            state.ResumeTiming();
-            if (!document.isValid())
-                return state.SkipWithError("the document does not load");
-            operation(document);
-        }
-    };
 }
 
 void changeUnit(const m2dDocumentC& document)

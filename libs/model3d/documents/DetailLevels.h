@@ -35,6 +35,9 @@ public:
 
     /// In each level, puts `successors` in the place of the last mention of `name`.
     void replaceExcludedFeature(const mzComStringC& name, const pageMemC<mzComStringC>& successors) const;
+
+    /// What `replaceExcludedFeature(old, {new})` does for each pair in turn, at the cost of one pass over the levels.
+    void renameExcludedFeatures(const std::vector<std::pair<mzComStringC, mzComStringC>>& renames) const;
 };
 
 } // namespace ovarin

@@ -1,5 +1,6 @@
 // The replacement of a feature by its alternate history.
 
+#include "libs/model3d/features/FeatureIndex.h"
 #include "libs/model3d/features/FeatureLists.h"
 #include "libs/model3d/features/m3dSketchC.h"
 #include "libs/model3d/patterns/m3dFeatPatternC.h"
@@ -76,8 +77,12 @@ bool m3dFeatGenC::replaceByAlternateHistory()
 
     const FeatureNames orphans = findOrphansOf(*this);
     takeOwnership();
-    for (const mzComStringC& orphan : orphans)
-        list.findFeatureByName(orphan).getHandle().release();
+    FeatureIndex features(list);
+    for (const mzComStringC& orphan : orphans) {
+        const m3dFeatGenC feature = features.find(orphan);
+        features.forget(feature);
+        feature.getHandle().release();
+    }
     return true;
 }
 

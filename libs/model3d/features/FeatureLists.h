@@ -52,8 +52,7 @@ public:
 
     // The rewrites into explicit, one-sided features. None looks into alternate histories.
 
-    /// From the last pattern to the first, each at the cost of a pass over the list. Whether there was any, even one
-    /// that could not be expanded.
+    /// From the last pattern to the first. Whether there was any, even one that could not be expanded.
     bool expandPatterns() const;
 
     /// Both tell whether anything has changed.
@@ -83,6 +82,25 @@ public:
     using m3dFeatureBaseCollectionC::m3dFeatureBaseCollectionC;
     static constexpr NodeKey classKey() { return u"HISTORY"; }
 };
+
+/// Visits the feature, then each feature of its alternate history followed by those of its own, to any depth: the order
+/// in which a search by name visits them.
+template <class Visit>
+void visitWithHistory(const m3dFeatGenC& feature, Visit visit)
+{
+    std::vector<metaTreePtrT> pending{feature.getHandle()};
+    for (bool nested = false; !pending.empty(); nested = true) {
+        const m3dFeatGenC current(pending.back());
+        pending.pop_back();
+        if (!current.isValid())
+            continue;
+
+        visit(current);
+        if (nested)
+            pending.push_back(current.getHandle().nextSibling());
+        pending.push_back(current.findChild(m3dFeatAlternateHistoryC::classKey()).firstChild());
+    }
+}
 
 /// Inserts a copy of a feature directly behind it, under another name, and returns the copy.
 template <class Feature>

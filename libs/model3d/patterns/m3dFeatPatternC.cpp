@@ -4,6 +4,7 @@
 #include "libs/model3d/features/Bodies.h"
 #include "libs/model3d/features/m3dFeatSweepC.h"
 #include "libs/model3d/patterns/PatternCopier.h"
+#include "libs/model3d/patterns/PatternListExpansion.h"
 
 namespace ovarin {
 namespace {
@@ -79,11 +80,10 @@ Matrix4x4 m3dFeatPatternC::computePlacement(vectorC2d target) const
     return shift * (intoSketch * rotationMatrixAboutLine({target.x, target.y, 0}, {0, 0, 1}, degrees) * frame);
 }
 
-bool m3dFeatPatternC::expandInto(const m3dPartC& part, m3dPatternExpansionS& expansion) const
+bool m3dFeatPatternC::expandInto(const m3dPartC& part, const FeatureIndex& siblings,
+                                 m3dPatternExpansionS& expansion) const
 {
     expansion.clear();
-    expansion.reusePlanesBefore(*this);
-    const FeatureIndex siblings(getOwnerList());
     return PatternCopier(*this, siblings, expansion).copyAll(part);
 }
 
@@ -106,7 +106,7 @@ bool m3dFeatPatternC::transform(const Matrix4x4& matrix) const
 std::int32_t m3dFeatPatternC::appendAxes(m3dFeatureAxisListT& axes, const FeatureIndex& siblings) const
 {
     m3dPatternExpansionS expansion(getName());
-    PatternCopier(*this, siblings, expansion).copyAll(m3dPartC());
+    expandInto(m3dPartC(), siblings, expansion);
 
     const auto items = create<m3dPartItemsC>();
     expansion.insertInto(items, {});
@@ -115,20 +115,7 @@ std::int32_t m3dFeatPatternC::appendAxes(m3dFeatureAxisListT& axes, const Featur
 
 bool m3dFeatPatternC::expand()
 {
-    const m3dFeatureBaseCollectionC list = getOwnerList();
-    const m3dPartC part = list.getPart();
-    if (!part.isKind(m3dPartC::classKey()))
-        return false;
-
-    m3dPatternExpansionS expansion(getName());
-    if (!expandInto(part, expansion))
-        return false;
-
-    const FeatureNames successors = expansion.insertInto(list, getHandle());
-    if (!successors.empty())
-        list.replaceInDetailLevels(getName(), successors);
-    expansion.appendCosmeticSketches(part.getCosmeticDraws());
-    return takeOwnership();
+    return PatternListExpansion(getOwnerList()).expand(*this);
 }
 
 bool m3dFeatPatternC::getReferencedFeatures(FeatureNames& names) const
@@ -151,9 +138,10 @@ std::int32_t expandPatternsOfDocument(const m3dDocumentC& document)
 {
     std::int32_t expanded = 0;
     for (const metaTreePtrT part : document.getPartDocuments()) {
-        for (m3dFeatPatternC pattern :
-             m3dPartC(part).getItems().children<m3dFeatPatternC>(m3dFeatPatternC::classKey())) {
-            if (pattern.expand())
+        const m3dPartItemsC items = m3dPartC(part).getItems();
+        PatternListExpansion expansion(items);
+        for (m3dFeatPatternC pattern : items.children<m3dFeatPatternC>(m3dFeatPatternC::classKey())) {
+            if (expansion.expand(pattern))
                 ++expanded;
         }
     }

@@ -70,9 +70,9 @@ public:
     /// base point or the target lies on the rotation centre.
     Matrix4x4 computePlacement(vectorC2d target) const;
 
-    /// Fills the expansion with the explicit items; `part` supplies the cosmetic sketches. False when the base is no
-    /// body, sweep or drilling, or the copies would pass the `CopyLimit`.
-    bool expandInto(const m3dPartC& part, m3dPatternExpansionS& expansion) const;
+    /// Fills the expansion with the explicit items; `part` supplies the cosmetic sketches and `siblings` the names of
+    /// the pattern's list. False when the base is no body, sweep or drilling, or the copies would pass the `CopyLimit`.
+    bool expandInto(const m3dPartC& part, const FeatureIndex& siblings, m3dPatternExpansionS& expansion) const;
 
     bool scale(double factor) const override;
     bool transform(const Matrix4x4& matrix) const override;
@@ -80,7 +80,8 @@ public:
     /// The axes of the copies, from the last point to the first.
     std::int32_t appendAxes(m3dFeatureAxisListT& axes, const FeatureIndex& siblings) const override;
 
-    /// Needs a list directly below a part. Detail levels that left out the pattern then leave out its items.
+    /// Needs a list directly below a part. Detail levels that left out the pattern then leave out its items. A
+    /// `PatternListExpansion` expands many patterns of a list at less cost.
     bool expand() override;
 
     bool getReferencedFeatures(FeatureNames& names) const override;

@@ -1,46 +1,34 @@
 #include "libs/model3d/patterns/m3dPatternExpansionS.h"
 
+#include <algorithm>
+
 namespace ovarin {
-namespace {
-
-bool isNegligible(double difference)
-{
-    constexpr double kSamePlaneTolerance = 1e-8;
-    return std::abs(difference) < kSamePlaneTolerance;
-}
-
-} // namespace
 
 void m3dPatternExpansionS::clear()
 {
-    knownPlanes_.clear();
+    newPlanes_ = {};
+    planesMade_ = 0;
     for (const m3dPartItemsC* group : {&planes_, &sketches_, &features_, &cosmeticSketches_})
         group->clear();
 }
 
-void m3dPatternExpansionS::reusePlanesBefore(const m3dFeatGenC& pattern)
+void m3dPatternExpansionS::reusePlanes(const PlaneIndex& planes, FeaturePlace limit)
 {
-    for (const m3dFeatGenC& item : pattern.getOwnerList()) {
-        if (item.getHandle() == pattern.getHandle())
-            return;
-        if (item.isKind(m3dPlaneC::classKey()))
-            remember(item.as<m3dPlaneC>());
-    }
+    earlierPlanes_ = &planes;
+    earlierLimit_ = limit;
 }
 
 m3dPlaneC m3dPatternExpansionS::findOrCreatePlane(const mzComStringC& name, const Matrix4x4& frame)
 {
-    const vectorC3d origin = frame.origin();
-    const vectorC3d normal = frame.normal();
-    for (const KnownPlane& known : knownPlanes_) {
-        const vectorC3d tilt = known.normal - normal;
-        if (isNegligible(tilt.x) && isNegligible(tilt.y) && isNegligible(tilt.z) &&
-            isNegligible(dot(known.origin - origin, known.normal)))
-            return m3dPlaneC(known.node);
+    if (earlierPlanes_) {
+        if (m3dPlaneC earlier = earlierPlanes_->findFirst(frame, earlierLimit_); earlier.isValid())
+            return earlier;
     }
+    if (m3dPlaneC made = newPlanes_.findFirst(frame); made.isValid())
+        return made;
 
     auto plane = planes_.insertFeature(m3dAbsPlaneC(name, frame)).as<m3dPlaneC>();
-    remember(plane);
+    newPlanes_.add(plane, {0, planesMade_++});
     return plane;
 }
 
@@ -55,30 +43,24 @@ m3dSketchC m3dPatternExpansionS::copySketch(const m3dSketchBaseC& source, const 
     return copy;
 }
 
-FeatureNames m3dPatternExpansionS::insertInto(const m3dFeatureBaseCollectionC& list, metaTreePtrT after)
+std::vector<m3dFeatGenC> m3dPatternExpansionS::insertInto(const m3dFeatureBaseCollectionC& list, metaTreePtrT after)
 {
-    FeatureNames names;
+    std::vector<m3dFeatGenC> inserted;
     for (const m3dPartItemsC* group : {&features_, &sketches_, &planes_}) {
         std::vector<m3dFeatGenC> items = group->children<m3dFeatGenC>().collect();
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            names.push_front(item->getName());
             item->takeOwnership();
-            list.insertFeature(std::move(*item), Transfer::node, {}, after);
+            inserted.push_back(list.insertFeature(std::move(*item), Transfer::node, {}, after));
         }
     }
-    knownPlanes_.clear();
-    return names;
+    newPlanes_ = {};
+    std::reverse(inserted.begin(), inserted.end());
+    return inserted;
 }
 
 void m3dPatternExpansionS::appendCosmeticSketches(const m3dCosmeticDrawsC& draws) const
 {
     draws.appendChild(cosmeticSketches_.childAt(0), Transfer::copy);
-}
-
-void m3dPatternExpansionS::remember(const m3dPlaneC& plane)
-{
-    const Matrix4x4 frame = plane.getMatrix();
-    knownPlanes_.push_back({plane.getHandle(), frame.origin(), frame.normal()});
 }
 
 } // namespace ovarin

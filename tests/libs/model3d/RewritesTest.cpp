@@ -2,6 +2,7 @@
 
 #include "libs/model3d/features/Bodies.h"
 #include "libs/model3d/features/m3dFeatSweepC.h"
+#include "libs/model3d/patterns/PlaneIndex.h"
 #include "libs/model3d/patterns/m3dFeatPatternC.h"
 #include "tests/libs/model3d/Solids.h"
 
@@ -103,6 +104,71 @@ TEST(PatternExpansion, ReusesOnlyAnEarlierPlaneThatFacesTheSameWay)
     EXPECT_EQ(planeOfCopy(others, same), "P Plane 1");
 }
 
+TEST(PatternExpansion, ReusesThePlaneOfAnotherPatternOnlyOnceItStandsBefore)
+{
+    const std::string items = disc("S") + extrusion("B", "S") + pattern("P", "B", "(POINT 10 0)") +
+                              absolutePlane("Between", "(AT 0 0 1)") + pattern("Q", "B", "(POINT 10 0) (POINT 4 0 )");
+
+    // From last to first, Q comes first and P has only S and B before it.
+    const m3dPartC backwards = partWith(items);
+    backwards.expandPatterns(Embedded::skip);
+    EXPECT_EQ(namesIn(backwards.getItems()),
+              "S,B,P Plane 1,P_SKETCH_1,B_1,Between,Q Plane 1,Q_SKETCH_1,Q_SKETCH_2,B_1,B_2");
+
+    const m3dPartC forwards = partWith(items);
+    EXPECT_EQ(expandPatternsOfDocument(forwards), 2);
+    EXPECT_EQ(namesIn(forwards.getItems()), "S,B,P Plane 1,P_SKETCH_1,B_1,Between,Q_SKETCH_1,Q_SKETCH_2,B_1,B_2");
+    EXPECT_EQ(item(forwards, "Q_SKETCH_2").as<m3dSketchC>().getSketchOn().getPlaneName(), "P Plane 1");
+}
+
+TEST(PatternExpansion, APlaneIndexFindsWhatAComparisonWithEachPlaneWould)
+{
+    const auto frame = [](vectorC3d normal, vectorC3d origin) {
+        Matrix4x4 result = Matrix4x4::translation(origin);
+        result[8] = normal.x;
+        result[9] = normal.y;
+        result[10] = normal.z;
+        return result;
+    };
+    const vectorC3d up{0, 0, 1};
+    const m3dAbsPlaneC flat("Flat", frame(up, {0, 0, 0}));
+    const m3dAbsPlaneC again("Again", frame(up, {3, 4, 0}));
+    const m3dAbsPlaneC far("Far", frame({5e-9, 0, 1}, {1e6, 0, -0.005}));
+    const m3dAbsPlaneC broken("Broken", frame({NAN, 0, 1}, {0, 0, 0}));
+    PlaneIndex planes;
+    planes.add(broken, {0, 0});
+    planes.add(again, {2, 0});
+    planes.add(flat, {1, 0});
+    planes.add(far, {3, 0});
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::tuple<vectorC3d, vectorC3d, FeaturePlace, const char*> cases[] = {
+        {up, {7, 7, 0}, PlaneIndex::kNoLimit, "Flat"},
+        {up, {7, 7, 0}, {2, 0}, "Flat"},
+        {up, {7, 7, 0}, {1, 0}, ""},
+        // Across the border of a group of normals, and tilted far from the origin.
+        {{-5e-9, 0, 1}, {0, 0, 5e-9}, PlaneIndex::kNoLimit, "Flat"},
+        {{5e-9, 0, 1}, {1e6, 0, 0}, PlaneIndex::kNoLimit, "Flat"},
+        {{5e-9, 0, 1}, {1e6, 0, 0}, {1, 0}, ""},
+        {up, {0, 0, 0}, {1, 0}, ""},
+        {up, {0, 0, 0}, {4, 0}, "Flat"},
+        {{5e-9, 0, 1}, {1e6, 5, -0.005}, PlaneIndex::kNoLimit, "Far"},
+        {{5e-9, 0, 1}, {1e6, 5, -0.005}, {3, 0}, ""},
+        {up, {-1e6, 0, 0.005}, PlaneIndex::kNoLimit, "Far"},
+        {{2e-8, 0, 1}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
+        {{0, 0, -1}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
+        {up, {0, 0, 2e-8}, PlaneIndex::kNoLimit, ""},
+        {{nan, 0, 1}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
+        {{0, 0, 1e300}, {0, 0, 0}, PlaneIndex::kNoLimit, ""},
+        {up, {nan, 0, 0}, PlaneIndex::kNoLimit, ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [normal, origin, limit, name] = cases[i];
+        const m3dPlaneC found = planes.findFirst(frame(normal, origin), limit);
+        EXPECT_EQ(found.isValid() ? found.getName() : "", name) << "case " << i;
+    }
+}
+
 TEST(PatternExpansion, LeavesAPatternThatItCannotReplace)
 {
     const m3dPartC part =
@@ -143,6 +209,22 @@ TEST(AlternateHistory, TakesThePlaceOfADrillingForAllThatNamedIt)
     EXPECT_TRUE(reads(item(part, "OnD"), disc("OnD", onFace("C_ALT_D"))));
     EXPECT_TRUE(reads(item(part, "Elsewhere"), disc("Elsewhere", onFace("B"))));
     EXPECT_EQ(excludedBy(part), "S_ALT_D,C_ALT_D,Q");
+}
+
+TEST(AlternateHistory, RenamesItsItemsOneAfterAnotherAsEachRenamingWould)
+{
+    // Renaming S makes a namesake of T, which the next renaming finds first; and the search for B finds the one within
+    // A's history.
+    const std::string history = disc("S") + disc("S_ALT_D") + R"((CUT (NAME "C") (USED "S")))" +
+                                R"((SKETCH (NAME "A") (HISTORY (SKETCH (NAME "B")))) (SKETCH (NAME "B")))";
+    const m3dPartC part =
+        partWith(R"((DRILLING (NAME "D") (HISTORY )" + history + "))", excluding(R"("S" "D" "S_ALT_D")"));
+    EXPECT_TRUE(item(part, "D").expand());
+
+    EXPECT_EQ(namesIn(part.getItems()), "S_ALT_D_ALT_D,S_ALT_D,C_ALT_D,A_ALT_D,B");
+    EXPECT_EQ(item(part, "C_ALT_D").as<m3dFeatBodyC>().getUsedName(), "S_ALT_D_ALT_D");
+    EXPECT_EQ(namesIn(item(part, "A_ALT_D").getAlternateHistory()), "B_ALT_D");
+    EXPECT_EQ(excludedBy(part), "S_ALT_D,S_ALT_D_ALT_D,S_ALT_D,C_ALT_D,A_ALT_D,B,S_ALT_D_ALT_D");
 }
 
 TEST(AlternateHistory, AnEmptyOneCountsAsAbsent)
