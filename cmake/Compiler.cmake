@@ -37,7 +37,13 @@ if(OVARIN_SANITIZERS)
     add_link_options(-fsanitize=${OVARIN_SANITIZERS})
 endif()
 
+# The cache is shared by every checkout on the machine. Its depend mode keys an object by the headers that its own
+# compilation read. The default mode reads the headers twice, to hash them and then to compile, and a header that is
+# edited in between leaves an object of the old layout under the new one's key, for every later build to be given.
+# The namespace keeps these objects apart from those of the default mode.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_NAMESPACE=depend
+        "${CCACHE}")
 endif()

@@ -3,6 +3,7 @@
 #include "standins/scenario/Expectation.h"
 #include "standins/scenario/Stage.h"
 #include "tests/robustness/Belongings.h"
+#include "tests/robustness/ProcessUsage.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ using namespace standin;
 
 /// Where the import that follows the faults puts its part. No scenario has this number in its drawing.
 constexpr double kNextPartX = 7654.25;
+
+/// Checked after every run, so that a write out of bounds is blamed on the run that made it, not on a later one.
+constexpr const char* kCorruptHeap = "the heap is corrupt";
 
 /// Takes a key out of the scenario, whose stage would not know it.
 json takeList(Scenario& scenario, const std::string& key)
@@ -115,6 +119,8 @@ void FaultSweep::playWithoutFaults()
     requireNone(differences(expected, stage.outcome()));
     if (const json givenUp = changesOf(before_, intended_, intended_).givenUp; givenUp != replaced_)
         requireNone({"the steps take away or change " + printed(givenUp)});
+    if (!heapsAreIntact())
+        requireNone({kCorruptHeap});
 }
 
 std::vector<std::string> FaultSweep::playWith(const Fault& fault) const
@@ -142,6 +148,8 @@ std::vector<std::string> FaultSweep::playWith(const Fault& fault) const
         findings.emplace_back("the next import does not work");
     stage.stop();
     checkNothingHeld(stage, findings);
+    if (!heapsAreIntact())
+        findings.emplace_back(kCorruptHeap);
     return findings;
 }
 

@@ -20,6 +20,11 @@ std::int64_t allocatedBytes()
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 }
 
+bool heapsAreIntact()
+{
+    return true;
+}
+
 std::int64_t openHandles()
 {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});

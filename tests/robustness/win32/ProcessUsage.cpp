@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -34,6 +35,14 @@ std::int64_t allocatedBytes()
         }
     }
     return bytes;
+}
+
+bool heapsAreIntact()
+{
+    std::array<HANDLE, kMostHeaps> heaps{};
+    const std::size_t count = std::min<std::size_t>(GetProcessHeaps(kMostHeaps, heaps.data()), kMostHeaps);
+    return std::ranges::all_of(std::span(heaps).first(count),
+                               [](HANDLE heap) { return HeapValidate(heap, 0, nullptr) != FALSE; });
 }
 
 std::int64_t openHandles()
