@@ -36,6 +36,12 @@ bool PatternListExpansion::expand(m3dFeatPatternC& pattern)
         if (successor.isKind(m3dPlaneC::classKey()))
             planes.push_back(successor.as<m3dPlaneC>());
     }
+    // The planes before a later pattern that was expanded first are gathered already, so these join them now.
+    if (number < planesBefore_) {
+        std::int64_t rank = 0;
+        for (const m3dPlaneC& plane : planes)
+            planes_.add(plane, {number, rank++});
+    }
 
     if (!names.empty())
         list_.replaceInDetailLevels(pattern.getName(), names);

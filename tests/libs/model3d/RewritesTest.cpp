@@ -2,6 +2,7 @@
 
 #include "libs/model3d/features/Bodies.h"
 #include "libs/model3d/features/m3dFeatSweepC.h"
+#include "libs/model3d/patterns/PatternListExpansion.h"
 #include "libs/model3d/patterns/PlaneIndex.h"
 #include "libs/model3d/patterns/m3dFeatPatternC.h"
 #include "tests/libs/model3d/Solids.h"
@@ -119,6 +120,21 @@ TEST(PatternExpansion, ReusesThePlaneOfAnotherPatternOnlyOnceItStandsBefore)
     EXPECT_EQ(expandPatternsOfDocument(forwards), 2);
     EXPECT_EQ(namesIn(forwards.getItems()), "S,B,P Plane 1,P_SKETCH_1,B_1,Between,Q_SKETCH_1,Q_SKETCH_2,B_1,B_2");
     EXPECT_EQ(item(forwards, "Q_SKETCH_2").as<m3dSketchC>().getSketchOn().getPlaneName(), "P Plane 1");
+}
+
+TEST(PatternExpansion, ALaterPatternReusesThePlaneOfAnEarlierOneWhateverOrderTheyAreExpandedIn)
+{
+    // R is expanded first, so the planes before it are gathered before P makes its plane.
+    const m3dPartC part = partWith(disc("S") + extrusion("B", "S") + pattern("P", "B", "(POINT 10 0)") +
+                                   pattern("Q", "B", "(POINT 10 0) (POINT 4 0 )") + pattern("R", "B", "(POINT 0 7)"));
+    PatternListExpansion expansion(part.getItems());
+    for (const char* name : {"R", "P", "Q"}) {
+        m3dFeatPatternC pattern = item(part, name).as<m3dFeatPatternC>();
+        EXPECT_TRUE(expansion.expand(pattern)) << name;
+    }
+
+    EXPECT_FALSE(item(part, "Q Plane 1").isValid());
+    EXPECT_EQ(item(part, "Q_SKETCH_2").as<m3dSketchC>().getSketchOn().getPlaneName(), "P Plane 1");
 }
 
 TEST(PatternExpansion, APlaneIndexFindsWhatAComparisonWithEachPlaneWould)
