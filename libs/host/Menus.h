@@ -13,6 +13,8 @@ public:
     /// Empty for an entry that opens no sub-menu.
     IAcadPopupMenuPtr GetSubMenu() const;
     void PutHelpString(const mzComStringC& text) const { put(u"HelpString", text); }
+    /// Takes the entry, and any sub-menu that it opens, off its menu.
+    HRESULT Delete() const { return tryCall(u"Delete"); }
 };
 
 /// A menu or sub-menu. A new entry goes before the one at `index`, or last when there is none.

@@ -34,14 +34,16 @@ void require(HRESULT result, const char16_t* failureText)
 /// that arrives next would take the place of the one that was imported, even when the user does not place it.
 constexpr const char* kKeptPartFolder = "%temp%/ovarin_again";
 
-/// A copy of the file under the same name, that no delivery writes; the file itself when it is that copy already,
-/// or no copy can be made.
+/// A copy of the file under the same name, that no delivery writes; the file itself when it is that copy already.
+/// Empty when no copy can be made: the file itself may hold a part that the user did not place by the time it is read.
 mzComStringC keptCopyOf(const mzComStringC& fileName)
 {
     const mzComPathC folder(TRovCadSystem::resolveEnvironment(kKeptPartFolder));
     mzComStringC copy = folder.combine(mzComPathC(fileName).baseName()).toString();
-    if (copy == fileName || !folder.makePath() || !TRovCadSystem::copyFile(fileName, copy))
-        return fileName;
+    if (copy == fileName)
+        return copy;
+    if (!folder.makePath() || !TRovCadSystem::copyFile(fileName, copy))
+        return {};
     return copy;
 }
 

@@ -54,8 +54,18 @@ bool MenuBar::show(const IAcadMenuGroupPtr& group, const mzComStringC& title, co
     const IAcadPopupMenusPtr menus = group.GetMenus();
     if (!menus)
         return false;
-    if (!findByTitle(menus, title))
-        fill(menus.Add(title), commands);
+    IAcadPopupMenuPtr menu = findByTitle(menus, title);
+    if (!menu)
+        menu = menus.Add(title);
+    if (menu.GetCount() == 0) {
+        // A menu that the host stops filling is emptied again, so that the next attempt fills all of it.
+        ScopeExit undo([&] {
+            for (std::int32_t i = menu.GetCount() - 1; i >= 0; --i)
+                menu.Item(i).Delete();
+        });
+        fill(menu, commands);
+        undo.dismiss();
+    }
     throwIfFailed(group.GetMenus().InsertMenuInMenuBar(title, kMenuBarPosition));
     return true;
 }

@@ -22,6 +22,8 @@ ToolBar::~ToolBar()
 bool ToolBar::show(const IAcadMenuGroupPtr& group, const mzComStringC& title, const std::vector<UICommand>& commands)
 {
     const IAcadToolbarPtr toolbar = group.GetToolbars().Add(title);
+    // A toolbar that the host stops filling goes again, so that the next attempt builds all of it, and only one.
+    ScopeExit undo([&] { toolbar.Delete(); });
     toolbar.Dock(acad::acToolbarDockTop);
 
     std::vector<UICommand> buttons = commands;
@@ -34,6 +36,7 @@ bool ToolBar::show(const IAcadMenuGroupPtr& group, const mzComStringC& title, co
         if (buttons[i].Parent != buttons[i - 1].Parent)
             toolbar.AddSeparator(static_cast<std::int32_t>(i) + separators++);
     }
+    undo.dismiss();
     return true;
 }
 

@@ -57,6 +57,7 @@ const ObjectClass& menuItemClass()
                                       setting("Macro", text, ""),
                                       setting("HelpString", text, ""),
                                       link("SubMenu"),
+                                      deleter(),
                                   }};
     return type;
 }
