@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <vector>
 
 namespace ovarin::test {
@@ -20,15 +19,25 @@ BOOL CALLBACK countWindow(HWND, LPARAM count)
     return TRUE;
 }
 
+/// The process's heaps, or the first `kMostHeaps` of them. Kept off the heap, which it is used to measure.
+class ProcessHeaps {
+public:
+    ProcessHeaps() : count_(std::min<std::size_t>(GetProcessHeaps(kMostHeaps, heaps_.data()), kMostHeaps)) {}
+
+    const HANDLE* begin() const { return heaps_.data(); }
+    const HANDLE* end() const { return heaps_.data() + count_; }
+
+private:
+    std::array<HANDLE, kMostHeaps> heaps_{};
+    std::size_t count_;
+};
+
 } // namespace
 
 std::int64_t allocatedBytes()
 {
-    std::array<HANDLE, kMostHeaps> heaps{};
-    const DWORD count = GetProcessHeaps(kMostHeaps, heaps.data());
-
     std::int64_t bytes = 0;
-    for (const HANDLE heap : std::span(heaps).first(count)) {
+    for (const HANDLE heap : ProcessHeaps()) {
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
             if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
                 bytes += entry.cbData;
@@ -39,10 +48,7 @@ std::int64_t allocatedBytes()
 
 bool heapsAreIntact()
 {
-    std::array<HANDLE, kMostHeaps> heaps{};
-    const std::size_t count = std::min<std::size_t>(GetProcessHeaps(kMostHeaps, heaps.data()), kMostHeaps);
-    return std::ranges::all_of(std::span(heaps).first(count),
-                               [](HANDLE heap) { return HeapValidate(heap, 0, nullptr) != FALSE; });
+    return std::ranges::all_of(ProcessHeaps(), [](HANDLE heap) { return HeapValidate(heap, 0, nullptr) != FALSE; });
 }
 
 std::int64_t openHandles()
