@@ -37,11 +37,8 @@ bool PatternListExpansion::expand(m3dFeatPatternC& pattern)
             planes.push_back(successor.as<m3dPlaneC>());
     }
     // The planes before a later pattern that was expanded first are gathered already, so these join them now.
-    if (number < planesBefore_) {
-        std::int64_t rank = 0;
-        for (const m3dPlaneC& plane : planes)
-            planes_.add(plane, {number, rank++});
-    }
+    if (number < planesBefore_)
+        addPlanes(number, planes);
 
     if (!names.empty())
         list_.replaceInDetailLevels(pattern.getName(), names);
@@ -59,10 +56,15 @@ void PatternListExpansion::gatherPlanesBefore(std::int64_t number)
                 planes_.add(item.as<m3dPlaneC>(), {planesBefore_, 0});
             continue;
         }
-        std::int64_t rank = 0;
-        for (const m3dPlaneC& plane : made->second)
-            planes_.add(plane, {planesBefore_, rank++});
+        addPlanes(planesBefore_, made->second);
     }
+}
+
+void PatternListExpansion::addPlanes(std::int64_t number, const std::vector<m3dPlaneC>& planes)
+{
+    std::int64_t rank = 0;
+    for (const m3dPlaneC& plane : planes)
+        planes_.add(plane, {number, rank++});
 }
 
 } // namespace ovarin

@@ -20,6 +20,8 @@ public:
 private:
     /// Lets `planes_` hold every plane that stands before the item of that number.
     void gatherPlanesBefore(std::int64_t number);
+    /// Indexes the planes that took the place of the item of that number, in their order.
+    void addPlanes(std::int64_t number, const std::vector<m3dPlaneC>& planes);
 
     m3dFeatureBaseCollectionC list_;
     FeatureIndex names_;

@@ -15,6 +15,9 @@ constexpr double kCellWidth = 1e-6;
 /// Far more than the rounding of a few products and sums of doubles, relative to their size.
 constexpr double kRounding = 1e-12;
 
+/// Mixes the hashes of a cell's three components; a prime, so that cells that differ in one component seldom collide.
+constexpr std::size_t kHashMultiplier = 1000003;
+
 bool isNegligible(double difference)
 {
     return std::abs(difference) < kSamePlaneTolerance;
@@ -60,7 +63,7 @@ std::size_t PlaneIndex::CellHash::operator()(const Cell& cell) const
 {
     std::size_t hash = 0;
     for (const double component : cell)
-        hash = hash * 1000003 ^ std::hash<double>()(component);
+        hash = hash * kHashMultiplier ^ std::hash<double>()(component);
     return hash;
 }
 
